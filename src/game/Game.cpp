@@ -1,0 +1,157 @@
+#include "Game.h"
+
+#include "toolkit/Application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <chrono>
+
+TTickCount SystemTickCount() {
+    return [] {
+        return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count());
+    };
+}
+
+TGame::TGame(QWidget& board, const TPictureLists& lists) : Board(board), Lists(lists) {
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setInterval(1000);
+    QObject::connect(&Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
+    Timer1.start();
+}
+
+TGame::~TGame() {
+    // The cards belong to the board widget; nothing to free here.
+}
+
+void TGame::InitGame() {
+    for (int n = 1; n <= 48; ++n)
+        Cards[n] = new TKartya(&Board, *this);
+    CardsLeft = 48;
+    SetBonus(300);
+    SetScore(0);
+    BuildBoard();
+}
+
+void TGame::SetFace(TKartya& card, qint32 face) {
+    card.Tag = face;
+    card.FaceBitmap = &Lists.kepek.Item(face);
+}
+
+void TGame::FlipUp(TKartya& card) {
+    FirstCard = SecondCard;
+    SecondCard = &card;
+    ++OpenCount;
+    card.SetPicture(*card.FaceBitmap);
+    card.FaceUp = true;
+}
+
+void TGame::FlipDown(TKartya& card) {
+    card.SetPicture(*card.BackBitmap);
+    card.FaceUp = false;
+    --OpenCount;
+}
+
+void TGame::Remove(TKartya& card) {
+    card.hide();
+    --OpenCount;
+    --CardsLeft;
+}
+
+void TGame::DisableCards() {
+    for (int n = 1; n <= 48; ++n)
+        Cards[n]->Active = false;
+}
+
+void TGame::EnableCards() {
+    for (int n = 1; n <= 48; ++n)
+        Cards[n]->Active = true;
+}
+
+qint32 TGame::Draw(qint32 n) {
+    Rng->Randomize(Clock());
+    return Rng->Random(n);
+}
+
+void TGame::Deal() {
+    for (int n = 1; n <= 48; ++n)
+        Cards[n]->Tag = -1;
+    const qint32 u = Draw(24) + 1;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qint32 i = 1; i <= 24; ++i) {
+            int p = Draw(48) + 1;
+            while (Cards[p]->Tag != -1)
+                p = p == 48 ? 1 : p + 1;
+            Cards[p]->Tag = i == u ? 0 : i;
+            SetFace(*Cards[p], Cards[p]->Tag);
+        }
+    }
+}
+
+void TGame::PlaceCard(int top, int left, int n) {
+    TKartya& card = *Cards[n];
+    card.move(left, top);
+    card.setParent(&Board);
+    card.show();
+}
+
+void TGame::BuildBoard() {
+    Deal();
+    for (int n = 1; n <= 48; ++n) {
+        const int r = (n - 1) / 8, c = (n - 1) % 8;
+        PlaceCard(90 * r + 14, 78 * c + 14, n);
+    }
+}
+
+void TGame::ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value) {
+    const qint32 parts[3] = {value / 100, (value % 100) / 10, value % 10};
+    for (int i = 0; i < 3; ++i)
+        if (digits[i])
+            digits[i]->SetPicture(Lists.szamjegyek.Item(parts[i]));
+}
+
+void TGame::SetBonus(qint32 value) {
+    Bonus = std::min(std::max(value, 0), 999);
+    ShowDigits(BonusDigits, Bonus);
+}
+
+void TGame::SetScore(qint32 value) {
+    Score = std::min(std::max(value, 0), 999);
+    ShowDigits(ScoreDigits, Score);
+}
+
+void TGame::Timer1Timer() {
+    if (Bonus > 0)
+        SetBonus(Bonus - 1);
+}
+
+void TGame::Timer1On() {
+    if (!Timer1.isActive())
+        Timer1.start();
+}
+
+void TGame::Timer1Off() {
+    Timer1.stop();
+}
+
+void TGame::WaitMs(qint32 ms) {
+    Toolkit::NestedLoop nested;
+    const quint32 t0 = TickCount();
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const quint32 elapsed = TickCount() - t0; // modulo 2^32: survives the wrap
+        if (qint64(elapsed) >= qint64(ms))
+            return;
+        // Sleep until the next event or the deadline, whichever comes first.
+        wake.start(int(qint64(ms) - qint64(elapsed)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void TGame::Click(TKartya& card) {
+    (void)card;
+}

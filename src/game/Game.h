@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Random.h"
+#include "TKartya.h"
+#include "media/PictureLists.h"
+#include "toolkit/ImageControl.h"
+
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+// A millisecond tick count that wraps from 2^32 - 1 to 0.
+using TTickCount = std::function<quint32()>;
+TTickCount SystemTickCount();
+
+// The game: its state and the rules that change it. The main window owns one
+// and hands it the place for the cards and the digit images.
+class TGame {
+public:
+    TGame(QWidget& board, const TPictureLists& lists);
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+    ~TGame();
+
+    // Game state. Cards[1] to Cards[48]; Cards[0] is unused.
+    std::array<TKartya*, 49> Cards{};
+    quint8 OpenCount = 0;
+    qint32 CardsLeft = 48;
+    qint32 Score = 0;
+    qint32 Bonus = 300;
+    TKartya* FirstCard = nullptr;
+    TKartya* SecondCard = nullptr;
+    bool SoundOn = true;
+
+    QWidget& Board;
+    const TPictureLists& Lists;
+    // The bonus (ub1 to ub3) and score (ts1 to ts3) digits; a null one is not drawn.
+    std::array<Toolkit::ImageControl*, 3> BonusDigits{};
+    std::array<Toolkit::ImageControl*, 3> ScoreDigits{};
+    // The one-second countdown timer.
+    QTimer Timer1;
+
+    // Seams: replaced by tests.
+    TClock Clock = SteadyClock();
+    std::unique_ptr<TRandom> Rng = std::make_unique<TRandom>();
+    TTickCount TickCount = SystemTickCount();
+
+    // Creates the cards, sets the counters and deals and lays out the first board.
+    void InitGame();
+
+    void SetFace(TKartya& card, qint32 face);
+    void FlipUp(TKartya& card);
+    void FlipDown(TKartya& card);
+    void Remove(TKartya& card);
+    void DisableCards();
+    void EnableCards();
+    // New faces for all 48 cards: 24 pairs, one of them the unicorn.
+    void Deal();
+    void PlaceCard(int top, int left, int n);
+    void BuildBoard();
+
+    // Store, clamp to 0..999 and show.
+    void SetBonus(qint32 value);
+    void SetScore(qint32 value);
+    void Timer1Timer();
+    // Starting a stopped timer begins a full second; starting a running one changes nothing.
+    void Timer1On();
+    void Timer1Off();
+    // Returns after at least ms milliseconds, handling events throughout and
+    // sleeping between them.
+    void WaitMs(qint32 ms);
+
+    // What a click on a card does.
+    void Click(TKartya& card);
+
+private:
+    qint32 Draw(qint32 n);
+    void ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value);
+};

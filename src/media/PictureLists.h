@@ -1,0 +1,14 @@
+#pragma once
+
+#include "toolkit/BitmapList.h"
+
+// The four picture lists the main window owns, loaded from the embedded bitmaps.
+struct TPictureLists {
+    Toolkit::BitmapList kepek;      // 25 card faces, 0 the unicorn
+    Toolkit::BitmapList hatlapok;   // 4 card backs; 2 is the one in use
+    Toolkit::BitmapList gombok;     // 18 button faces
+    Toolkit::BitmapList szamjegyek; // 10 digit glyphs
+};
+
+// Decodes every picture once; the result never changes.
+TPictureLists LoadPictureLists();

@@ -1,0 +1,57 @@
+#include "ImageControl.h"
+
+#include "KeyColour.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Toolkit {
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ImageControl::SetPicture(const QImage& picture) {
+    FPicture = picture;
+    Rebuild();
+}
+
+void ImageControl::SetTransparent(bool transparent) {
+    if (FTransparent == transparent)
+        return;
+    FTransparent = transparent;
+    Rebuild();
+}
+
+void ImageControl::Rebuild() {
+    FDrawn = FTransparent ? TransparentPixmap(FPicture) : QPixmap::fromImage(FPicture);
+    update();
+}
+
+void ImageControl::Click() {
+    emit Clicked();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    if (FDrawn.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, FDrawn);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+    event->accept();
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !FPressed)
+        return;
+    FPressed = false;
+    if (rect().contains(event->position().toPoint()))
+        Click();
+}
+
+} // namespace Toolkit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace Toolkit {
+
+// A picture on its parent. With Transparent on, pixels of the picture's key
+// colour (its bottom-left pixel) are not painted, so the parent shows there.
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+    // Shows its own (shared, copy-on-write) copy of the picture.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return FPicture; }
+
+    void SetTransparent(bool transparent);
+    bool Transparent() const { return FTransparent; }
+
+    // Entered when the left button is pressed and released on the control.
+    virtual void Click();
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Rebuild();
+
+    QImage FPicture;
+    QPixmap FDrawn;
+    bool FTransparent = false;
+    bool FPressed = false;
+};
+
+} // namespace Toolkit

@@ -1,0 +1,65 @@
+#include "Form1.h"
+
+#include "toolkit/Application.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Tumbalo"));
+    setFixedSize(760, 564);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Lists = LoadPictureLists();
+    Game = std::make_unique<TGame>(*this, Lists);
+    const int digitLeft[3] = {668, 693, 718};
+    for (int i = 0; i < 3; ++i) {
+        ub[i] = new Toolkit::ImageControl(this);
+        ub[i]->setGeometry(digitLeft[i], 145, 16, 20);
+        ts[i] = new Toolkit::ImageControl(this);
+        ts[i]->setGeometry(digitLeft[i], 229, 16, 20);
+    }
+    Game->BonusDigits = ub;
+    Game->ScoreDigits = ts;
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate() {
+    Game->InitGame();
+}
+
+void TForm1::FormShow() {
+    Game->Timer1Off();
+    Game->Timer1On();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    move(std::max(0, desktop.left() + (desktop.width() - width()) / 2),
+         std::max(0, desktop.top() + (desktop.height() - height()) / 2));
+    FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // The system's close command ends the program once the current work is done.
+    event->ignore();
+    Toolkit::Terminate();
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(196, 150, 92));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/Game.h"
+#include "media/PictureLists.h"
+#include "toolkit/ImageControl.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+// The main window: the board, the counters and the commands beside them.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls, then runs FormCreate.
+    TForm1();
+    ~TForm1() override;
+
+    TPictureLists Lists;
+    std::unique_ptr<TGame> Game;
+    std::array<Toolkit::ImageControl*, 3> ub{};
+    std::array<Toolkit::ImageControl*, 3> ts{};
+
+    void FormCreate();
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool FShown = false;
+};
+
+// The one main window of the program.
+extern TForm1* Form1;
