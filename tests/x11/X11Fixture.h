@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+// A private Xvfb server for one test process.
+class TXServer {
+public:
+    TXServer() = default;
+    TXServer(const TXServer&) = delete;
+    TXServer& operator=(const TXServer&) = delete;
+    ~TXServer();
+
+    // Starts Xvfb on a free display with a 24-bit screen of the given size.
+    bool Start(int width = 1280, int height = 1024);
+    // ":N", the value for DISPLAY.
+    QString Display() const { return FDisplay; }
+
+private:
+    QProcess FServer;
+    QString FDisplay;
+};
+
+// Runs xdotool on the test's display; gives its standard output, trimmed.
+QString Xdotool(const QStringList& args);
+// The whole screen as the X server shows it.
+QImage GrabScreen();
+// Processes events for the given time (real windows need real time to react).
+void Settle(int ms = 200);
+
+// The real game, started on the test's display with a fresh settings folder.
+class TGameProcess {
+public:
+    TGameProcess();
+    TGameProcess(const TGameProcess&) = delete;
+    TGameProcess& operator=(const TGameProcess&) = delete;
+    ~TGameProcess();
+
+    // Starts the game and waits until its main window is mapped.
+    bool Start(const QStringList& extraEnvironment = {});
+    // Asks it to close and waits; kills it if it does not end.
+    void Stop();
+    bool Running() const { return FProcess.state() != QProcess::NotRunning; }
+    QProcess& Process() { return FProcess; }
+
+    // The X id of the main window.
+    QString Window() const { return FWindow; }
+    // The main window's outer rectangle on the screen.
+    QRect Geometry() const;
+    // Clicks with the left button at a point of the main window.
+    void ClickAt(int x, int y) const;
+    QString ConfigDir() const { return FConfig.path(); }
+
+private:
+    QTemporaryDir FConfig;
+    QProcess FProcess;
+    QString FWindow;
+};
+
+// main() for a test class that needs a real X server: starts Xvfb, then runs
+// the tests with the xcb platform on it.
+int RunOnXServer(int argc, char** argv, const std::function<int(int, char**)>& run);
+
+#define TUMBALO_X11_MAIN(TestObject)                                                               \
+    int main(int argc, char** argv) {                                                              \
+        return RunOnXServer(argc, argv, [](int c, char** v) {                                      \
+            TestObject tc;                                                                         \
+            return QTest::qExec(&tc, c, v);                                                        \
+        });                                                                                        \
+    }
