@@ -152,6 +152,48 @@ void TGame::WaitMs(qint32 ms) {
     }
 }
 
+void TGame::PlayClip(int n) {
+    if (SoundOn && ClipPlayer)
+        ClipPlayer(n);
+}
+
 void TGame::Click(TKartya& card) {
-    (void)card;
+    if (!card.Active)
+        return;
+    if (!card.FaceUp) {
+        PlayClip(0);
+        FlipUp(card);
+    }
+    if (OpenCount == 2)
+        EvaluatePair();
+}
+
+void TGame::EvaluatePair() {
+    DisableCards();
+    if (NewButton)
+        NewButton->Tag = 0;
+    const qint32 face = FirstCard->Tag;
+    if (face == SecondCard->Tag) {
+        if (face != 0)
+            SetScore(Score + 10);
+        PlayClip(face != 0 ? 1 : 2);
+        WaitMs(500);
+        Remove(*FirstCard);
+        Remove(*SecondCard);
+        if (FirstCard->Tag == 0) {
+            SetScore(Score + Bonus);
+            const qint32 gained = Bonus;
+            SetBonus(0);
+            if (ShowUnicornBonus)
+                ShowUnicornBonus(gained);
+        }
+    } else {
+        SetScore(Score - 1);
+        WaitMs(1000);
+        FlipDown(*FirstCard);
+        FlipDown(*SecondCard);
+    }
+    EnableCards();
+    if (NewButton)
+        NewButton->Tag = 1;
 }

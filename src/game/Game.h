@@ -40,6 +40,12 @@ public:
     std::array<Toolkit::ImageControl*, 3> ScoreDigits{};
     // The one-second countdown timer.
     QTimer Timer1;
+    // The New game button: its Tag is the board's busy flag (1 idle, 0 evaluating).
+    Toolkit::ImageControl* NewButton = nullptr;
+    // Plays a clip of hangok; the game checks SoundOn first.
+    std::function<void(int)> ClipPlayer;
+    // Shows the unicorn dialog with the bonus gained and waits until it closes.
+    std::function<void(qint32)> ShowUnicornBonus;
 
     // Seams: replaced by tests.
     TClock Clock = SteadyClock();
@@ -71,8 +77,13 @@ public:
     // sleeping between them.
     void WaitMs(qint32 ms);
 
+    // Plays clip n when sound is on.
+    void PlayClip(int n);
+
     // What a click on a card does.
     void Click(TKartya& card);
+    // Resolves the two face-up cards: a pair leaves the board, a mismatch turns back.
+    void EvaluatePair();
 
 private:
     qint32 Draw(qint32 n);

@@ -15,8 +15,8 @@ public:
     bool Active = true;
     const QImage* FaceBitmap = nullptr; // borrowed from kepek
     const QImage* BackBitmap = nullptr; // borrowed from hatlapok
-    // The face index: 0 the unicorn, 1 to 24 the creatures, -1 while a deal places it.
-    qint32 Tag = 0;
+    // Tag holds the face index: 0 the unicorn, 1 to 24 the creatures, -1 while a
+    // deal places it.
 
     void Click() override;
 

@@ -23,6 +23,9 @@ public:
     // Entered when the left button is pressed and released on the control.
     virtual void Click();
 
+    // A number for the program's own use.
+    qint32 Tag = 0;
+
 signals:
     void Clicked();
 

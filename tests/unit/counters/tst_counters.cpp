@@ -107,7 +107,8 @@ private slots:
         sinceRestart.start();
         f.Game.Timer1On(); // starting a running timer changes nothing
         QTRY_COMPARE_WITH_TIMEOUT(f.Game.Bonus, 299, 3000);
-        QVERIFY2(sinceRestart.elapsed() >= 995, qPrintable(QString::number(sinceRestart.elapsed())));
+        QVERIFY2(sinceRestart.elapsed() >= 995,
+                 qPrintable(QString::number(sinceRestart.elapsed())));
     }
 
     void WaitLastsItsTime_data() {
@@ -126,7 +127,9 @@ private slots:
         TCounterFixture f;
         QElapsedTimer real;
         real.start();
-        f.Game.TickCount = [&real, startTick] { return quint32(startTick + quint32(real.elapsed())); };
+        f.Game.TickCount = [&real, startTick] {
+            return quint32(startTick + quint32(real.elapsed()));
+        };
         f.Game.WaitMs(ms);
         QVERIFY2(real.elapsed() >= std::max(ms, 0), qPrintable(QString::number(real.elapsed())));
         QVERIFY2(real.elapsed() < std::max(ms, 0) + 1000, "no hang at the wrap");
@@ -146,8 +149,10 @@ private slots:
         int clicks = 0;
         QObject::connect(&target, &Toolkit::ImageControl::Clicked, [&] { ++clicks; });
         const QPointF at(5, 5);
-        QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, {}));
-        QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, {}));
+        QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, at, at,
+                                                             Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonRelease, at, at,
+                                                             Qt::LeftButton, Qt::NoButton, {}));
         f.Game.WaitMs(400);
         QCOMPARE(clicks, 1);
         QVERIFY2(ticksSeen >= 3, qPrintable(QString::number(ticksSeen)));
@@ -170,7 +175,8 @@ private slots:
         f.Game.WaitMs(100);
         const qint64 returnedAt = clock.elapsed();
         QVERIFY(closedAt >= 500);
-        QVERIFY2(returnedAt - closedAt < 300, qPrintable(QStringLiteral("%1 ms after the close").arg(returnedAt - closedAt)));
+        QVERIFY2(returnedAt - closedAt < 300,
+                 qPrintable(QStringLiteral("%1 ms after the close").arg(returnedAt - closedAt)));
     }
 
     // The wait sleeps between events: a busy poll would cost a whole core.

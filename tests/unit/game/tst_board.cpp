@@ -40,7 +40,9 @@ struct TBoardFixture {
     }
 };
 
-QPoint PlaceOf(int n) { return {78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14}; }
+QPoint PlaceOf(int n) {
+    return {78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14};
+}
 
 } // namespace
 

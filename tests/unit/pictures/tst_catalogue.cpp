@@ -74,9 +74,9 @@ private slots:
             QTest::addRow("hatlapok %d", i) << Item("hatlapok", i, 1) << QSize(74, 86) << Magenta;
         QTest::addRow("hatlapok 3") << Item("hatlapok", 3, 1) << QSize(300, 180) << Magenta;
         for (int i = 0; i < 18; ++i)
-            QTest::addRow("gombok %d", i) << Item("gombok", i, 2)
-                                          << (i < 4 ? QSize(20, 20) : QSize(40, 40))
-                                          << (i < 4 ? qRgb(154, 110, 30) : Magenta);
+            QTest::addRow("gombok %d", i)
+                << Item("gombok", i, 2) << (i < 4 ? QSize(20, 20) : QSize(40, 40))
+                << (i < 4 ? qRgb(154, 110, 30) : Magenta);
         for (int i = 0; i < 10; ++i)
             QTest::addRow("szamjegyek %d", i) << Item("szamjegyek", i, 1) << QSize(16, 20) << Cream;
     }
@@ -120,8 +120,11 @@ private slots:
                 const bool key = (card.pixel(x, y) & 0xFFFFFF) == (Magenta & 0xFFFFFF);
                 keyPixels += key ? 1 : 0;
                 if (key != IsCorner(x, y, card.width(), card.height()))
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) %3").arg(x).arg(y).arg(
-                        key ? QStringLiteral("is key-coloured") : QStringLiteral("should be key-coloured"))));
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) %3")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(key ? QStringLiteral("is key-coloured")
+                                                  : QStringLiteral("should be key-coloured"))));
             }
         }
         QCOMPARE(keyPixels, 48);
