@@ -1,10 +1,10 @@
 #include "Form1.h"
 
+#include "media/Skins.h"
 #include "toolkit/Application.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 
 TForm1* Form1 = nullptr;
@@ -14,6 +14,9 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("Tumbalo"));
     setFixedSize(760, 564);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    CoolForm1 = new Toolkit::TCoolForm(this);
+    CoolForm1->SetPicture(Skin(TSkinId::Main).Picture);
+    CoolForm1->SetMask2(Skin(TSkinId::Main).Mask2);
     Lists = LoadPictureLists();
     Game = std::make_unique<TGame>(*this, Lists);
     const int digitLeft[3] = {668, 693, 718};
@@ -25,6 +28,12 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     }
     Game->BonusDigits = ub;
     Game->ScoreDigits = ts;
+    new_ = new Toolkit::ImageControl(this);
+    new_->setGeometry(655, 287, 40, 40);
+    new_->SetPicture(Lists.gombok.Item(11));
+    new_->SetTransparent(true);
+    new_->Tag = 1;
+    Game->NewButton = new_;
     FormCreate();
 }
 
@@ -57,9 +66,4 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // The system's close command ends the program once the current work is done.
     event->ignore();
     Toolkit::Terminate();
-}
-
-void TForm1::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(196, 150, 92));
 }

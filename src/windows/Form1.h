@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "media/PictureLists.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/SkinForm.h"
 
 #include <QWidget>
 #include <array>
@@ -18,8 +19,12 @@ public:
 
     TPictureLists Lists;
     std::unique_ptr<TGame> Game;
+    // The skin, lowest of all controls: picture, shape and drag surface.
+    Toolkit::TCoolForm* CoolForm1 = nullptr;
     std::array<Toolkit::ImageControl*, 3> ub{};
     std::array<Toolkit::ImageControl*, 3> ts{};
+    // The New game button; its Tag is the board's busy flag.
+    Toolkit::ImageControl* new_ = nullptr;
 
     void FormCreate();
     void FormShow();
@@ -27,7 +32,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool FShown = false;

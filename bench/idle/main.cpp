@@ -1,0 +1,146 @@
+// bench_idle: prints side by side, measured in one run on a private Xvfb:
+//  - CPU seconds per second of WaitMs(1000) and of a plain sleeping event loop;
+//  - idle CPU, time to the first mapped window and peak memory of the game and
+//    of a bare Qt window of the same size (this program with --bare).
+#include "game/Game.h"
+#include "x11/X11Fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// CPU seconds used per wall second by one call of the wait.
+template <typename Wait> double CpuPerSecond(Wait wait, int rounds) {
+    double cpu = 0, wall = 0;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer w;
+        const double c0 = CpuSeconds();
+        w.start();
+        wait();
+        cpu += CpuSeconds() - c0;
+        wall += double(w.nsecsElapsed()) / 1e9;
+    }
+    return cpu / wall;
+}
+
+// utime + stime of a process, in seconds.
+double ProcessCpu(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+}
+
+double PeakRssMb(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+struct TProgramFigures {
+    double MappedMs = -1, PeakMb = -1, IdlePercent = -1;
+};
+
+TProgramFigures Measure(const QString& program, const QStringList& args, const QString& title,
+                        int idleSeconds) {
+    TProgramFigures f;
+    QTemporaryDir config;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        return f;
+    const QString pid = QString::number(p.processId());
+    while (clock.elapsed() < 20000) {
+        if (!Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), pid, QStringLiteral("--name"), title})
+                 .isEmpty())
+            break;
+        QTest::qWait(5);
+    }
+    f.MappedMs = double(clock.elapsed());
+    QTest::qWait(2000); // let start-up settle before measuring idle
+    const double c0 = ProcessCpu(p.processId());
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(idleSeconds * 1000);
+    f.IdlePercent = 100.0 * (ProcessCpu(p.processId()) - c0) / (double(wall.elapsed()) / 1000.0);
+    f.PeakMb = PeakRssMb(p.processId());
+    p.terminate();
+    if (!p.waitForFinished(5000))
+        p.kill();
+    return f;
+}
+
+int Bare(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget w(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    w.setWindowTitle(QStringLiteral("Bare"));
+    w.setFixedSize(760, 564);
+    w.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]) == "--bare")
+        return Bare(argc, argv);
+    const int idleSeconds = argc > 1 ? std::max(2, atoi(argv[1])) : 10;
+    return RunOnXServer(argc, argv, [idleSeconds](int, char**) {
+        QWidget board;
+        TPictureLists lists = LoadPictureLists();
+        TGame game(board, lists);
+        game.Timer1Off();
+        const double waitCpu = CpuPerSecond([&] { game.WaitMs(1000); }, 3);
+        const double loopCpu = CpuPerSecond(
+            [] {
+                QEventLoop loop;
+                QTimer::singleShot(1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+                loop.exec();
+            },
+            3);
+        std::printf("%-38s %12s %12s\n", "", "Tumbalo", "baseline");
+        std::printf("%-38s %12.6f %12.6f\n", "CPU-s per s: WaitMs(1000) / event loop", waitCpu,
+                    loopCpu);
+        const TProgramFigures bare =
+            Measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")},
+                    QStringLiteral("^Bare$"), idleSeconds);
+        const TProgramFigures tumbalo =
+            Measure(QStringLiteral(TUMBALO_EXE), {}, QStringLiteral("^Tumbalo$"), idleSeconds);
+        std::printf("%-38s %12.0f %12.0f  (ratio %.2f)\n", "ms from start to mapped window",
+                    tumbalo.MappedMs, bare.MappedMs, tumbalo.MappedMs / bare.MappedMs);
+        std::printf("%-38s %12.1f %12.1f  (ratio %.2f)\n", "peak RSS, MB", tumbalo.PeakMb,
+                    bare.PeakMb, tumbalo.PeakMb / bare.PeakMb);
+        std::printf("%-38s %12.3f %12.3f\n", "idle CPU, % of a core (countdown on)",
+                    tumbalo.IdlePercent, bare.IdlePercent);
+        return 0;
+    });
+}
