@@ -1,4 +1,5 @@
 // The real game starts on a real X server and shows a dealt board.
+#include "BoardReader.h"
 #include "X11Fixture.h"
 
 #include <QTest>
@@ -10,6 +11,15 @@ class StartupTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(Game.Start()); }
     void cleanupTestCase() { Game.Stop(); }
+
+    // The countdown starts when the window is shown: 300 for a second, then down by one.
+    void CountdownRunsFromTheFirstShowing() {
+        const TScreenReader reader(Game);
+        QCOMPARE(reader.Score(), QStringLiteral("000"));
+        QCOMPARE(reader.Bonus(), QStringLiteral("300"));
+        QTRY_COMPARE_WITH_TIMEOUT(reader.Bonus(), QStringLiteral("299"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.Bonus(), QStringLiteral("298"), 3000);
+    }
 
     void WindowIsCentredAndSized() {
         const QRect g = Game.Geometry();

@@ -1,16 +1,165 @@
 #include "artgen.h"
+#include "faces_card.h"
+#include "faces_creatures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace {
+
+const QPointF DiscCentre(37, 37);
+constexpr qreal DiscRadius = 32;
+constexpr QRgb Ink = qRgb(64, 55, 19);
+constexpr QRgb Initial = qRgb(217, 52, 2);
+
+void PaintDisc(QPainter& p, bool special) {
+    QRadialGradient sky(DiscCentre + QPointF(-8, -12), DiscRadius * 1.35);
+    sky.setColorAt(0, QColor(232, 245, 253));
+    sky.setColorAt(0.7, QColor(204, 230, 248));
+    sky.setColorAt(1, QColor(178, 213, 240));
+    p.setPen(QPen(QColor(150, 190, 225), 1));
+    p.setBrush(sky);
+    p.drawEllipse(DiscCentre, DiscRadius - 0.5, DiscRadius - 0.5);
+    if (special) {
+        QPen gold(QColor(236, 180, 40), 2);
+        p.setPen(gold);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(DiscCentre, DiscRadius - 1, DiscRadius - 1);
+    }
+}
+
+// A soft dark halo around the creature so white and pale ones still read on the sky.
+QImage Halo(const QImage& art) {
+    const int pad = 2;
+    QImage halo(art.width() + 2 * pad, art.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    halo.fill(Qt::transparent);
+    QImage mask(halo.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            mask.scanLine(y + pad)[x + pad] = uchar(qAlpha(art.pixel(x, y)));
+    // Spread by one pixel, then soften.
+    QImage spread(mask.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            int a = 0, sum = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int xx = x + dx, yy = y + dy;
+                    if (xx < 0 || yy < 0 || xx >= mask.width() || yy >= mask.height())
+                        continue;
+                    const int m = mask.constScanLine(yy)[xx];
+                    a = std::max(a, m);
+                    sum += m;
+                    ++n;
+                }
+            spread.scanLine(y)[x] = uchar((a * 2 + sum / n) / 3);
+        }
+    for (int y = 0; y < halo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(halo.scanLine(y));
+        for (int x = 0; x < halo.width(); ++x) {
+            const int a = spread.constScanLine(y)[x] * 90 / 255;
+            line[x] = qPremultiply(qRgba(30, 55, 95, a));
+        }
+    }
+    return halo;
+}
+
+void PaintCreature(QPainter& p, const QImage& art, const Creature& c) {
+    const qreal scale = c.Size / std::max(art.width(), art.height());
+    const QSize size(std::max(1, int(std::lround(art.width() * scale))),
+                     std::max(1, int(std::lround(art.height() * scale))));
+    const QImage small = art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPointF centre = DiscCentre + c.Offset;
+    const QPoint at(int(std::lround(centre.x() - size.width() / 2.0)),
+                    int(std::lround(centre.y() - size.height() / 2.0)));
+    p.drawImage(at + QPoint(-2, -1), Halo(small));
+    p.drawImage(at, small);
+}
+
+// A four-pointed twinkle, for the unicorn's card.
+void Sparkle(QPainter& p, QPointF at, qreal r) {
+    QPainterPath star;
+    star.moveTo(at + QPointF(0, -r));
+    star.quadTo(at, at + QPointF(r, 0));
+    star.quadTo(at, at + QPointF(0, r));
+    star.quadTo(at, at + QPointF(-r, 0));
+    star.quadTo(at, at + QPointF(0, -r));
+    p.setPen(QPen(QColor(214, 150, 20), 0.6));
+    p.setBrush(QColor(255, 214, 64));
+    p.drawPath(star);
+}
+
+// Liberation Sans Bold's outline heights, in em.
+constexpr qreal CapHeight = 1409.0 / 2048;
+constexpr qreal XHeight = 1082.0 / 2048;
+
+// Maps a glyph height (pixels above the baseline at the unhinted size) onto the
+// card's rows: capitals fill exactly rows 72 to 81, the x-height lands on a whole
+// row and descenders stop at row 83, so the small letters stay crisp.
+qreal SnapHeight(qreal up, qreal em) {
+    const qreal cap = CapHeight * em, x = XHeight * em;
+    if (up < 0)
+        return up * 2.0 / (0.212 * em);
+    if (up <= x)
+        return up * 8.0 / x;
+    return 8.0 + (up - x) * 2.0 / (cap - x);
+}
+
+void PaintName(QPainter& p, const QString& word) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    const qreal em = 10.0 / CapHeight;
+    font.setPixelSize(100);
+    const qreal k = em / 100;
+    QPainterPath first, rest;
+    first.addText(0, 0, font, word.left(1));
+    const qreal restAt = QFontMetricsF(font).horizontalAdvance(word) -
+                         QFontMetricsF(font).horizontalAdvance(word.mid(1));
+    rest.addText(restAt, 0, font, word.mid(1));
+    qreal width = QFontMetricsF(font).horizontalAdvance(word) * k;
+    // Long words get narrower letters rather than running into the rim.
+    const qreal room = CardWidth - 14;
+    const qreal squeeze = width > room ? room / width : 1.0;
+    width *= squeeze;
+    const qreal left = (CardWidth - width) / 2;
+    const qreal baseline = 82;
+    for (QPainterPath* path : {&first, &rest})
+        for (int i = 0; i < path->elementCount(); ++i) {
+            const QPainterPath::Element e = path->elementAt(i);
+            path->setElementPositionAt(i, left + e.x * k * squeeze,
+                                       baseline - SnapHeight(-e.y * k, em));
+        }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(Initial));
+    p.drawPath(first);
+    p.setBrush(QColor(Ink));
+    p.drawPath(rest);
+}
+
+} // namespace
 
 void RenderFaces(const ArtContext& ctx) {
     for (int i = 0; i < 25; ++i) {
-        QImage card(74, 86, QImage::Format_RGB32);
-        card.fill(Cream);
+        const Creature& c = CreatureAt(i);
+        QImage card = NewCardPanel(Cream);
         QPainter p(&card);
-        p.setPen(QColor(64, 55, 19));
-        p.drawText(card.rect(), Qt::AlignCenter, QString::number(i));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        PaintDisc(p, i == 0);
+        PaintCreature(p, RenderCreature(ctx, c), c);
+        if (i == 0) {
+            Sparkle(p, {8.5, 9.5}, 4);
+            Sparkle(p, {13, 61}, 4.5);
+            Sparkle(p, {64.5, 10}, 3.5);
+            Sparkle(p, {63, 63}, 3.5);
+        }
+        PaintName(p, QString::fromLatin1(c.Word));
         p.end();
-        CutCardCorners(card);
+        FinishCard(card);
         SaveBmp24(ctx, QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0')), card);
     }
 }
