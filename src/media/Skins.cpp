@@ -1,0 +1,43 @@
+#include "Skins.h"
+
+#include <QFile>
+#include <array>
+
+namespace {
+
+struct TSkinSource {
+    const char* Picture;
+    const char* Shape;
+};
+
+// The five 300 x 180 dialogs share one outline, the two 300 x 300 ones another.
+constexpr std::array<TSkinSource, 6> Sources{{
+    {":/skins/main.bmp", ":/shapes/main.shape"},
+    {":/skins/pause.bmp", ":/shapes/small.shape"},
+    {":/skins/info.bmp", ":/shapes/small.shape"},
+    {":/skins/question.bmp", ":/shapes/small.shape"},
+    {":/skins/scores.bmp", ":/shapes/large.shape"},
+    {":/skins/about.bmp", ":/shapes/large.shape"},
+}};
+
+TSkin LoadSkin(const TSkinSource& source) {
+    TSkin skin;
+    skin.Picture =
+        QImage(QString::fromLatin1(source.Picture)).convertToFormat(QImage::Format_RGB32);
+    QFile shape(QString::fromLatin1(source.Shape));
+    if (shape.open(QIODevice::ReadOnly))
+        skin.Mask2 = shape.readAll();
+    return skin;
+}
+
+} // namespace
+
+const TSkin& Skin(TSkinId id) {
+    static const std::array<TSkin, 6> skins = [] {
+        std::array<TSkin, 6> loaded;
+        for (std::size_t i = 0; i < Sources.size(); ++i)
+            loaded[i] = LoadSkin(Sources[i]);
+        return loaded;
+    }();
+    return skins.at(static_cast<std::size_t>(id));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// The skin pictures of the windows. Several windows share one picture.
+enum class TSkinId { Main, Pause, Info, Question, Scores, About };
+
+// A window's skin and the stored shape cut from it.
+struct TSkin {
+    QImage Picture;   // 24-bit, exactly the window's client size
+    QByteArray Mask2; // stored shape: a 32-bit byte count, then region data
+};
+
+// The embedded skin and shape of one window; decoded once, then shared.
+const TSkin& Skin(TSkinId id);

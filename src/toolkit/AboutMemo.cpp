@@ -1,0 +1,67 @@
+#include "AboutMemo.h"
+
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+namespace Toolkit {
+namespace {
+
+// Draws the scroll bar as the current style does, but on a blue track.
+class TBlueTrackStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->fillRect(subControlRect(control, option, SC_ScrollBarGroove, widget),
+                          TAboutMemo::TrackColour());
+        QStyleOptionSlider parts = *bar;
+        parts.subControls &= ~(SC_ScrollBarGroove | SC_ScrollBarAddPage | SC_ScrollBarSubPage);
+        QProxyStyle::drawComplexControl(control, &parts, painter, widget);
+    }
+};
+
+} // namespace
+
+TAboutMemo::TAboutMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QFont memoFont(QStringLiteral("MS Sans Serif"));
+    memoFont.setPixelSize(11);
+    setFont(memoFont);
+
+    // The skin shows through the text area.
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
+    viewport()->setAutoFillBackground(false);
+    setBackgroundVisible(false);
+
+    auto* trackStyle = new TBlueTrackStyle;
+    trackStyle->setParent(this);
+    verticalScrollBar()->setStyle(trackStyle);
+}
+
+void TAboutMemo::SetText(const QString& text) {
+    FText = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
+}
+
+} // namespace Toolkit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+namespace Toolkit {
+
+// The skin of a borderless window: lies lowest at (0, 0), paints its picture
+// unscaled, cuts the window to a shape, and moves the window while the left
+// button is held on it.
+class TCoolForm : public QWidget {
+    Q_OBJECT
+public:
+    // Becomes the lowest child of window; the window loses its frame.
+    explicit TCoolForm(QWidget* window);
+
+    // The skin; the component takes the picture's size.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return FPicture; }
+
+    // The shape in its stored form, applied to the window at once. A window
+    // not yet shown gets it before it first appears; an empty or damaged
+    // shape leaves the window rectangular.
+    void SetMask2(const QByteArray& stored);
+    const QByteArray& Mask2() const { return FMask2; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage FPicture;
+    QPixmap FDrawn;
+    QByteArray FMask2;
+    // The manual move, where the platform offers no system move.
+    bool FMoving = false;
+    QPoint FPressAt;  // global
+    QPoint FWindowAt; // the window's place at the press
+};
+
+} // namespace Toolkit
