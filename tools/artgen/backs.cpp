@@ -64,8 +64,8 @@ Leaf MakeLeaf() {
     QPainterPath blade;
     blade.moveTo(0, 24);
     blade.cubicTo(-10, 20, -17, 8, -16, -4);
-    blade.cubicTo(-15, -14, -7, -22, 0, -27);
-    blade.cubicTo(7, -22, 15, -14, 16, -4);
+    blade.cubicTo(-15, -13, -5, -19, 0, -29);
+    blade.cubicTo(5, -19, 15, -13, 16, -4);
     blade.cubicTo(17, 8, 10, 20, 0, 24);
     QPainterPath stem;
     stem.moveTo(-1.3, 22);

@@ -31,9 +31,12 @@ void PaintDisc(QPainter& p, bool special) {
     }
 }
 
-// A soft dark halo around the creature so white and pale ones still read on the sky.
+constexpr int HaloPad = 2;
+
+// A soft dark halo around the creature so white and pale ones still read on the sky;
+// it is HaloPad pixels larger on every side.
 QImage Halo(const QImage& art) {
-    const int pad = 2;
+    const int pad = HaloPad;
     QImage halo(art.width() + 2 * pad, art.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
     halo.fill(Qt::transparent);
     QImage mask(halo.size(), QImage::Format_Alpha8);
@@ -76,7 +79,8 @@ void PaintCreature(QPainter& p, const QImage& art, const Creature& c) {
     const QPointF centre = DiscCentre + c.Offset;
     const QPoint at(int(std::lround(centre.x() - size.width() / 2.0)),
                     int(std::lround(centre.y() - size.height() / 2.0)));
-    p.drawImage(at + QPoint(-2, -1), Halo(small));
+    // The halo sits a pixel low, so it also reads as a little shadow.
+    p.drawImage(at + QPoint(-HaloPad, 1 - HaloPad), Halo(small));
     p.drawImage(at, small);
 }
 
@@ -96,6 +100,7 @@ void Sparkle(QPainter& p, QPointF at, qreal r) {
 // Liberation Sans Bold's outline heights, in em.
 constexpr qreal CapHeight = 1409.0 / 2048;
 constexpr qreal XHeight = 1082.0 / 2048;
+constexpr qreal Descender = 434.0 / 2048;
 
 // Maps a glyph height (pixels above the baseline at the unhinted size) onto the
 // card's rows: capitals fill exactly rows 72 to 81, the x-height lands on a whole
@@ -103,7 +108,7 @@ constexpr qreal XHeight = 1082.0 / 2048;
 qreal SnapHeight(qreal up, qreal em) {
     const qreal cap = CapHeight * em, x = XHeight * em;
     if (up < 0)
-        return up * 2.0 / (0.212 * em);
+        return up * 2.0 / (Descender * em);
     if (up <= x)
         return up * 8.0 / x;
     return 8.0 + (up - x) * 2.0 / (cap - x);

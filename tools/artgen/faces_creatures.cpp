@@ -97,6 +97,28 @@ void CreamUnicorn(QImage& art) {
     });
 }
 
+// The emoji lizard's orange spots vanish at card size; grow each into a bolder dot.
+void BoldSpots(QImage& art) {
+    const QImage before = art.convertToFormat(QImage::Format_ARGB32);
+    auto spot = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= before.width() || y >= before.height())
+            return false;
+        const QColor c = QColor::fromRgba(before.pixel(x, y));
+        return c.alpha() > 200 && c.hslHue() >= 5 && c.hslHue() <= 40 && c.hslSaturation() > 150;
+    };
+    const QColor orange(250, 118, 30);
+    EachPixel(art, [&](int x, int y, QColor& c) {
+        if (c.alpha() < 255 || c.hslHue() < 60 || c.hslHue() > 160)
+            return; // keep the outline and the eyes
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (dx * dx + dy * dy <= 4 && spot(x + dx, y + dy)) {
+                    c = orange;
+                    return;
+                }
+    });
+}
+
 const Creature Creatures[25] = {
     {"Unicorn", 0x1F984, nullptr, CreamUnicorn, 60, {0, 0}},
     {"Ant", 0x1F41C, nullptr, nullptr, 56, {0, 0}},
@@ -110,7 +132,7 @@ const Creature Creatures[25] = {
     {"Iguana", 0, "iguana.svg", nullptr, 64, {0, 0}},
     {"Jellyfish", 0x1FABC, nullptr, nullptr, 58, {0, 0}},
     {"Kangaroo", 0x1F998, nullptr, nullptr, 60, {0, 0}},
-    {"Lizard", 0x1F98E, nullptr, nullptr, 60, {0, 0}},
+    {"Lizard", 0x1F98E, nullptr, BoldSpots, 60, {0, 0}},
     {"Mouse", 0x1F42D, nullptr, nullptr, 56, {0, 0}},
     {"Narwhal", 0, "narwhal.svg", nullptr, 66, {0, 0}},
     {"Owl", 0x1F989, nullptr, nullptr, 56, {0, 0}},
