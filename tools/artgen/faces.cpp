@@ -117,27 +117,34 @@ qreal SnapHeight(qreal up, qreal em) {
 void PaintName(QPainter& p, const QString& word) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
-    const qreal em = 10.0 / CapHeight;
-    font.setPixelSize(100);
-    const qreal k = em / 100;
-    QPainterPath first, rest;
-    first.addText(0, 0, font, word.left(1));
-    const qreal restAt = QFontMetricsF(font).horizontalAdvance(word) -
-                         QFontMetricsF(font).horizontalAdvance(word.mid(1));
-    rest.addText(restAt, 0, font, word.mid(1));
-    qreal width = QFontMetricsF(font).horizontalAdvance(word) * k;
-    // Long words get narrower letters rather than running into the rim.
-    const qreal room = CardWidth - 14;
+    font.setPixelSize(100); // outlines at a large size, scaled onto the card's rows below
+    const QFontMetricsF metrics(font);
+    const qreal em = 10.0 / CapHeight, k = em / 100;
+    const int gaps = int(word.size()) - 1;
+    qreal width = metrics.horizontalAdvance(word) * k;
+    // Long words first close up their letters a little, then narrow them.
+    const qreal room = CardWidth - 12;
+    const qreal tighten = gaps > 0 ? std::clamp((width - room) / gaps, 0.0, 0.35) : 0.0;
+    width -= tighten * gaps;
     const qreal squeeze = width > room ? room / width : 1.0;
-    width *= squeeze;
-    const qreal left = (CardWidth - width) / 2;
-    const qreal baseline = 82;
-    for (QPainterPath* path : {&first, &rest})
-        for (int i = 0; i < path->elementCount(); ++i) {
-            const QPainterPath::Element e = path->elementAt(i);
-            path->setElementPositionAt(i, left + e.x * k * squeeze,
-                                       baseline - SnapHeight(-e.y * k, em));
+    const qreal left = (CardWidth - width * squeeze) / 2;
+    constexpr qreal Baseline = 82;
+    QPainterPath first, rest;
+    for (int i = 0; i <= gaps; ++i) {
+        // Each letter where the whole word's layout (kerning included) puts it.
+        const qreal at =
+            (metrics.horizontalAdvance(word.left(i + 1)) - metrics.horizontalAdvance(word.at(i))) *
+                k -
+            tighten * i;
+        QPainterPath letter;
+        letter.addText(0, 0, font, word.at(i));
+        for (int e = 0; e < letter.elementCount(); ++e) {
+            const QPainterPath::Element pt = letter.elementAt(e);
+            letter.setElementPositionAt(e, left + (at + pt.x * k) * squeeze,
+                                        Baseline - SnapHeight(-pt.y * k, em));
         }
+        (i == 0 ? first : rest).addPath(letter);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(Initial));
     p.drawPath(first);
