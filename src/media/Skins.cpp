@@ -1,5 +1,7 @@
 #include "Skins.h"
 
+#include "toolkit/BitmapList.h"
+
 #include <QFile>
 #include <array>
 
@@ -22,8 +24,7 @@ constexpr std::array<TSkinSource, 6> Sources{{
 
 TSkin LoadSkin(const TSkinSource& source) {
     TSkin skin;
-    skin.Picture =
-        QImage(QString::fromLatin1(source.Picture)).convertToFormat(QImage::Format_RGB32);
+    skin.Picture = Toolkit::LoadBitmap(QString::fromLatin1(source.Picture));
     QFile shape(QString::fromLatin1(source.Shape));
     if (shape.open(QIODevice::ReadOnly))
         skin.Mask2 = shape.readAll();

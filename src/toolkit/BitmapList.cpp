@@ -1,15 +1,61 @@
 #include "BitmapList.h"
 
+#include <QFile>
+#include <QtEndian>
+
 namespace Toolkit {
+
+namespace {
+
+// A bottom-up or top-down BI_RGB bitmap of 24 bits a pixel, or a null image.
+QImage DecodeBmp24(const QByteArray& data) {
+    if (data.size() < 54 || !data.startsWith("BM"))
+        return {};
+    const char* d = data.constData();
+    const quint32 offset = qFromLittleEndian<quint32>(d + 10);
+    const quint32 headerSize = qFromLittleEndian<quint32>(d + 14);
+    const qint32 width = qFromLittleEndian<qint32>(d + 18);
+    const qint32 rawHeight = qFromLittleEndian<qint32>(d + 22);
+    const quint16 bits = qFromLittleEndian<quint16>(d + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(d + 30);
+    if (headerSize < 40 || bits != 24 || compression != 0 || width <= 0 || width > 16384 ||
+        rawHeight == 0 || rawHeight < -16384 || rawHeight > 16384)
+        return {};
+    const int height = std::abs(rawHeight);
+    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    if (offset > quint32(data.size()) || data.size() - qsizetype(offset) < stride * height)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int row = 0; row < height; ++row) {
+        const auto* in = reinterpret_cast<const uchar*>(d + offset + stride * row);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(rawHeight > 0 ? height - 1 - row : row));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
+} // namespace
+
+QImage LoadBitmap(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    QImage image = DecodeBmp24(data);
+    if (image.isNull())
+        image = QImage::fromData(data).convertToFormat(QImage::Format_RGB32);
+    return image;
+}
 
 BitmapList BitmapList::Load(const QString& prefix, int count) {
     const int width = int(QString::number(count - 1).size());
     QList<QImage> items;
     items.reserve(count);
     for (int i = 0; i < count; ++i) {
-        QImage image(prefix + QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0')));
         // Decoded once here; every control shares these copies.
-        items.append(image.convertToFormat(QImage::Format_RGB32));
+        items.append(
+            LoadBitmap(prefix + QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'))));
     }
     return BitmapList(std::move(items));
 }

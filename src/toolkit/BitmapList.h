@@ -6,6 +6,11 @@
 
 namespace Toolkit {
 
+// Reads a picture into 32-bit RGB. Uncompressed 24-bit bitmaps, the form every
+// picture of the program is embedded in, are decoded directly: much faster than
+// the general image reader, which matters at start-up.
+QImage LoadBitmap(const QString& path);
+
 // An ordered, unchanging list of pictures addressed by zero-based index.
 class BitmapList {
 public:

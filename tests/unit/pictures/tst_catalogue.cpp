@@ -1,7 +1,9 @@
 // The rendered picture lists keep the catalogue's sizes, formats and key colours.
 #include "media/PictureLists.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -158,6 +160,34 @@ private slots:
             }
             QVERIFY2(CountColour(digit, Cream) < 16 * 20 - 40, "the numeral is drawn");
         }
+    }
+
+    // The fast reader gives what the general image reader gives, for every rendered
+    // picture; a damaged file gives a null picture instead of garbage.
+    void FastReaderAgreesWithTheImageReader() {
+        QDirIterator it(Art, {QStringLiteral("*.bmp")}, QDir::Files, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QCOMPARE(Toolkit::LoadBitmap(path), QImage(path).convertToFormat(QImage::Format_RGB32));
+            ++files;
+        }
+        QVERIFY(files >= 63);
+        QFile file(Art + QStringLiteral("/skins/main.bmp"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        QTemporaryDir dir;
+        for (qsizetype cut : {qsizetype(0), qsizetype(10), qsizetype(53), qsizetype(54),
+                              whole.size() / 2, whole.size() - 1}) {
+            const QString damaged = dir.filePath(QStringLiteral("cut%1.bmp").arg(cut));
+            QFile out(damaged);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(whole.left(cut));
+            out.close();
+            const QImage image = Toolkit::LoadBitmap(damaged);
+            QVERIFY2(image.isNull() || image.size() == QSize(760, 564), qPrintable(damaged));
+        }
+        QVERIFY(Toolkit::LoadBitmap(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
     }
 
     void LastBackIsThePauseSkin() {
