@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <QList>
+#include <QString>
+
+// One entry of the table.
+class TRekord {
+public:
+    TRekord(const QString& nev, qint32 pont) : Nev(nev), Pont(pont) {}
+
+    QString Nev;
+    qint32 Pont = 0;
+};
+
+// The table's order: -1 when a scores more than b, 0 when equal, 1 when less.
+int CompareByScore(const TRekord& a, const TRekord& b);
+
+// The ten best scores, position 1 the highest, kept in the store's HighScores section as
+// "nev1".."nev10" and "pont1".."pont10".
+//
+// Start-up: construct it on the store (it then holds the default table) and call
+// LoadHighScores inside a try block. When it throws, the table is complete all the same;
+// show the exception's Message() once and go on:
+//     try { HighScoreList.LoadHighScores(); } catch (const ERegistryException& e) { report }
+class THighScoreList {
+public:
+    static constexpr int Size = 10;
+
+    // The default table until loaded; the store must outlive the table.
+    explicit THighScoreList(const TSettingsStore& store);
+
+    int Count() const { return int(FItems.size()); }
+    // The entry at position 1 to 10.
+    const TRekord& Entry(int position) const { return FItems.at(position - 1); }
+    // Whether a round's score enters the table: not lower than the tenth.
+    bool Admits(qint32 score) const;
+
+    // Reads all twenty values from one reading of the store and sorts them. A value that
+    // cannot be read takes its default and the rest is still read; then the first such
+    // error is thrown, so a caller reports it once and finds ten entries all the same.
+    void LoadHighScores();
+    // Replaces the tenth entry by the new one, sorts and saves; the new entry stays in
+    // memory when the save throws.
+    void AddHighScore(const QString& name, qint32 score);
+    // Writes all twenty values as one update of the file: the stored table is wholly the
+    // old one or wholly this one. Throws "Failed to set data for 'nev1'" when it fails.
+    void SaveHighScores() const;
+
+    // What stands in for a missing entry at a position.
+    static TRekord DefaultEntry(int position);
+
+private:
+    void Sort();
+
+    const TSettingsStore& FStore;
+    QList<TRekord> FItems;
+};
