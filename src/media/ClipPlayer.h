@@ -1,0 +1,38 @@
+#pragma once
+
+#include "WaveList.h"
+
+#include <QAudio>
+#include <QObject>
+#include <memory>
+
+class QAudioSink;
+class TClipStream;
+
+// Plays the clips of a list on the default audio output, one at a time, from memory.
+class TClipPlayer : public QObject {
+    Q_OBJECT
+public:
+    explicit TClipPlayer(TWaveList clips, QObject* parent = nullptr);
+    // Stops playback first, so nothing reads the clips after they are gone.
+    ~TClipPlayer() override;
+
+    // Starts clip n and returns at once. A clip still sounding is faded out and replaced.
+    // Silent for an empty clip or when there is no output device; a clip the system
+    // refuses is shown by the general error report.
+    void Play(int n);
+    // Ends whatever is sounding.
+    void Stop();
+
+private:
+    void Refused(QAudio::Error error);
+    void DropSink();
+    void SinkStateChanged();
+    void ReleaseWhenDone();
+
+    TWaveList FClips; // shares the list's bytes, which stay put while they play
+    std::unique_ptr<TClipStream> FStream;
+    std::unique_ptr<QAudioSink> FSink;
+    QByteArray FDevice; // the output FSink was made for
+    bool FStarting = false;
+};

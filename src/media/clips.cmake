@@ -1,0 +1,23 @@
+# The sound clips are synthesised from their recipes at build time and embedded as
+# :/clips/0.wav to :/clips/3.wav.
+set(CLIP_DIR ${CMAKE_BINARY_DIR}/clips)
+set(CLIP_RECIPES)
+set(CLIP_OUTPUTS)
+foreach(i RANGE 0 3)
+  list(APPEND CLIP_RECIPES ${PROJECT_SOURCE_DIR}/assets/clips/${i}.clip)
+  list(APPEND CLIP_OUTPUTS ${CLIP_DIR}/${i}.wav)
+endforeach()
+
+add_custom_command(
+  OUTPUT ${CLIP_OUTPUTS}
+  COMMAND $<TARGET_FILE:clipgen> ${CLIP_DIR} ${CLIP_RECIPES}
+  DEPENDS clipgen ${CLIP_RECIPES}
+  COMMENT "Synthesising the sound clips"
+  VERBATIM)
+add_custom_target(clips DEPENDS ${CLIP_OUTPUTS})
+add_dependencies(media clips)
+qt_add_resources(media "clips"
+  PREFIX "/clips"
+  BASE ${CLIP_DIR}
+  FILES ${CLIP_OUTPUTS})
+set(TUMBALO_CLIP_DIR ${CLIP_DIR} CACHE INTERNAL "synthesised clips")
