@@ -26,6 +26,20 @@ TGame::~TGame() {
 }
 
 void TGame::InitGame() {
+    SettingsStore = std::make_unique<TSettingsStore>();
+    HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);
+    try {
+        HighScoreList->LoadHighScores();
+    } catch (const ERegistryException& e) {
+        // The table is complete all the same: what could not be read took its default.
+        Toolkit::ShowError(e.Message());
+    }
+    try {
+        SoundOn = SettingsStore->ReadSwitch(SettingsSection, QStringLiteral("Sound"), true);
+    } catch (const ERegistryException& e) {
+        SoundOn = true;
+        Toolkit::ShowError(e.Message());
+    }
     for (int n = 1; n <= 48; ++n)
         Cards[n] = new TKartya(&Board, *this);
     CardsLeft = 48;

@@ -3,6 +3,8 @@
 #include "Random.h"
 #include "TKartya.h"
 #include "media/PictureLists.h"
+#include "scores/HighScoreList.h"
+#include "scores/SettingsStore.h"
 #include "toolkit/ImageControl.h"
 
 #include <QTimer>
@@ -32,6 +34,8 @@ public:
     TKartya* FirstCard = nullptr;
     TKartya* SecondCard = nullptr;
     bool SoundOn = true;
+    std::unique_ptr<TSettingsStore> SettingsStore;
+    std::unique_ptr<THighScoreList> HighScoreList;
 
     QWidget& Board;
     const TPictureLists& Lists;
@@ -52,7 +56,9 @@ public:
     std::unique_ptr<TRandom> Rng = std::make_unique<TRandom>();
     TTickCount TickCount = SystemTickCount();
 
-    // Creates the cards, sets the counters and deals and lays out the first board.
+    // Opens the settings, loads the high scores and the sound switch, creates the
+    // cards, sets the counters and deals and lays out the first board. A setting
+    // that cannot be read is reported and its default used.
     void InitGame();
 
     void SetFace(TKartya& card, qint32 face);

@@ -1,4 +1,5 @@
 // The score and bonus displays, the countdown, and waiting with the interface alive.
+#include "FreshConfig.h"
 #include "game/Game.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 namespace {
 
 struct TCounterFixture {
+    TFreshConfig Config;
     TPictureLists Lists = LoadPictureLists();
     QWidget Board;
     TGame Game{Board, Lists};

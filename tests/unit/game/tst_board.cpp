@@ -1,4 +1,5 @@
 // The deal and the layout of the 48 cards.
+#include "FreshConfig.h"
 #include "game/Game.h"
 
 #include <QTest>
@@ -19,6 +20,7 @@ private:
 };
 
 struct TBoardFixture {
+    TFreshConfig Config;
     TPictureLists Lists = LoadPictureLists();
     QWidget Board;
     TGame Game{Board, Lists};

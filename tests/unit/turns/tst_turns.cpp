@@ -1,4 +1,5 @@
 // Turning cards up and resolving pairs.
+#include "FreshConfig.h"
 #include "game/Game.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@ public:
 };
 
 struct TTurnFixture {
+    TFreshConfig Config;
     TPictureLists Lists = LoadPictureLists();
     QWidget Board;
     TGame Game{Board, Lists};
