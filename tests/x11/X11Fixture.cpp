@@ -67,7 +67,8 @@ TGameProcess::~TGameProcess() {
     Stop();
 }
 
-bool TGameProcess::Start(const QStringList& extraEnvironment) {
+bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& program,
+                         const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -78,7 +79,7 @@ bool TGameProcess::Start(const QStringList& extraEnvironment) {
     }
     FProcess.setProcessEnvironment(env);
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    FProcess.start(QStringLiteral(TUMBALO_EXE), {});
+    FProcess.start(program.isEmpty() ? QStringLiteral(TUMBALO_EXE) : program, arguments);
     if (!FProcess.waitForStarted(5000))
         return false;
     const QString pid = QString::number(FProcess.processId());

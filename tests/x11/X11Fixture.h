@@ -42,8 +42,10 @@ public:
     TGameProcess& operator=(const TGameProcess&) = delete;
     ~TGameProcess();
 
-    // Starts the game and waits until its main window is mapped.
-    bool Start(const QStringList& extraEnvironment = {});
+    // Starts the game (or another program that shows the main window) and
+    // waits until its main window is mapped.
+    bool Start(const QStringList& extraEnvironment = {}, const QString& program = {},
+               const QStringList& arguments = {});
     // Asks it to close and waits; kills it if it does not end.
     void Stop();
     bool Running() const { return FProcess.state() != QProcess::NotRunning; }

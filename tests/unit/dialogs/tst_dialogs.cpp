@@ -79,7 +79,7 @@ private slots:
     // Asked to end before it was shown, a dialog ends with Cancel at its first event.
     void AskedToEndBeforeShowing() {
         Toolkit::Terminate();
-        QCOMPARE(Form9->ShowModal(), int(Toolkit::mrCancel));
+        QCOMPARE(F::Run(Form9, [] {}), int(Toolkit::mrCancel));
         QVERIFY(!Form9->isVisible());
     }
 
