@@ -73,6 +73,8 @@ void TClipPlayer::Play(int n) {
     FStarting = false;
     if (FSink->state() == QAudio::StoppedState || FSink->error() != QAudio::NoError)
         Refused(FSink->error());
+    else
+        FRefusalShown = false;
 }
 
 void TClipPlayer::Stop() {
@@ -93,6 +95,11 @@ void TClipPlayer::DropSink() {
 void TClipPlayer::Refused(QAudio::Error error) {
     // The sink is made afresh next time: one that failed may not recover.
     DropSink();
+    // A device that refuses one clip usually refuses the next ones too: one box is
+    // enough until a clip plays again, or every card click would bring another.
+    if (FRefusalShown)
+        return;
+    FRefusalShown = true;
     const QString description = Description(error);
     Toolkit::ShowError(
         description.isEmpty()

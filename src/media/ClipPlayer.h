@@ -35,4 +35,5 @@ private:
     std::unique_ptr<QAudioSink> FSink;
     QByteArray FDevice; // the output FSink was made for
     bool FStarting = false;
+    bool FRefusalShown = false; // until a clip starts again
 };

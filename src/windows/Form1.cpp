@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include "Form5.h"
+
 #include "media/Skins.h"
 #include "toolkit/Application.h"
 
@@ -34,6 +36,13 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     new_->SetTransparent(true);
     new_->Tag = 1;
     Game->NewButton = new_;
+    hangok = LoadClips();
+    Player = std::make_unique<TClipPlayer>(hangok);
+    Game->ClipPlayer = [this](int n) { Player->Play(n); };
+    Game->ShowUnicornBonus = [](qint32 bonus) {
+        Form5->Tag = bonus;
+        Form5->ShowModal();
+    };
     FormCreate();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/Game.h"
+#include "media/ClipPlayer.h"
 #include "media/PictureLists.h"
+#include "media/WaveList.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/SkinForm.h"
 
@@ -18,6 +20,9 @@ public:
     ~TForm1() override;
 
     TPictureLists Lists;
+    TWaveList hangok;
+    // Stops a sounding clip before the clips go.
+    std::unique_ptr<TClipPlayer> Player;
     std::unique_ptr<TGame> Game;
     // The skin, lowest of all controls: picture, shape and drag surface.
     Toolkit::TCoolForm* CoolForm1 = nullptr;

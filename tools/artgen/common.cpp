@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
 #include <cstdio>
 #include <cstdlib>
@@ -61,8 +62,9 @@ void SaveBmp24(const ArtContext& ctx, const QString& relativePath, const QImage&
     }
     const QString path = ctx.Out + QLatin1Char('/') + relativePath;
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bmp) != bmp.size())
+    // Written aside and renamed into place: the build may run two of us at once.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bmp) != bmp.size() || !file.commit())
         Fail(QStringLiteral("cannot write %1").arg(path));
 }
 

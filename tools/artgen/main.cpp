@@ -8,14 +8,15 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSaveFile>
 
 namespace {
 
 void WriteShape(const ArtContext& ctx, const QString& skin, const QString& name) {
     const QByteArray stored = Toolkit::StoreShape(Toolkit::ShapeRects(LoadOutput(ctx, skin)));
-    QFile file(ctx.Out + QStringLiteral("/shapes/") + name);
     QDir().mkpath(ctx.Out + QStringLiteral("/shapes"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size())
+    QSaveFile file(ctx.Out + QStringLiteral("/shapes/") + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit())
         Fail(QStringLiteral("cannot write shape %1").arg(name));
 }
 

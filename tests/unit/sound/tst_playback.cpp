@@ -96,6 +96,7 @@ int ChildMain(const QByteArray& mode) {
             QTest::qWait(300);
             player.Play(0);
             player.Play(3);
+            player.Play(1);
         } else {
             for (int n = 0; n < 4; ++n)
                 player.Play(n);
@@ -322,9 +323,9 @@ private slots:
         QVERIFY(Segments(mark).isEmpty());
     }
 
-    // A server that goes away during the run leaves the output listed but unusable: each
-    // clip started after that is refused and reported with the system's code, and the
-    // program goes on.
+    // A server that goes away during the run leaves the output listed but unusable: the
+    // clips started after that are refused, reported once with the system's code, and
+    // the program goes on.
     void lostServerIsReported() {
         TPulseServer other;
         QString error;
@@ -350,7 +351,7 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         const QByteArray report = "report=System Error.  Code: 4.|A non-recoverable error has "
                                   "occurred, the audio device is not usable at this time.\n";
-        QVERIFY2(out.contains("reports=2\n") && out.count(report) == 2, out.constData());
+        QVERIFY2(out.contains("reports=1\n") && out.count(report) == 1, out.constData());
     }
 };
 

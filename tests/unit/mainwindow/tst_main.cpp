@@ -1,0 +1,75 @@
+// The main window wires the rules to its controls and dialogs.
+#include "FreshConfig.h"
+#include "windows/Form1.h"
+#include "windows/Form5.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Every draw gives 0: card n pairs with card n + 24; cards 1 and 25 are the unicorns.
+class TZeroRandom : public TRandom {
+public:
+    void Randomize(quint64) override {}
+    qint32 Random(qint32) override { return 0; }
+};
+
+void ClickCard(TForm1& form, int n) {
+    QTest::mouseClick(form.Game->Cards[n], Qt::LeftButton, {}, QPoint(37, 43));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+    TFreshConfig Config;
+
+private slots:
+    void CreatedAsAtStartUp() {
+        TForm1 form;
+        QCOMPARE(Form1, &form);
+        QCOMPARE(form.size(), QSize(760, 564));
+        QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Tumbalo"));
+        QCOMPARE(form.new_->Tag, 1);
+        QCOMPARE(form.Game->NewButton, form.new_);
+        QCOMPARE(form.hangok.Count(), 4);
+        QCOMPARE(form.ub[0]->Picture(), form.Lists.szamjegyek.Item(3));
+        QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
+    }
+
+    // The unicorn pair opens the bonus dialog with the bonus gained; the round goes on
+    // once it is closed.
+    void UnicornPairShowsTheBonusDialog() {
+        TForm1 form;
+        TForm5 dialog(&form);
+        form.Game->Rng = std::make_unique<TZeroRandom>();
+        form.Game->Deal();
+        form.Game->Timer1Off();
+        form.Game->SetBonus(187);
+        form.show();
+        QString shown;
+        bool wasOpen = false;
+        QTimer::singleShot(900, [&] {
+            wasOpen = dialog.isVisible();
+            shown = dialog.RxLabel1->Caption();
+            QCOMPARE(form.new_->Tag, 0); // still evaluating
+            dialog.Button1->click();
+        });
+        ClickCard(form, 1);
+        ClickCard(form, 25);
+        QVERIFY(wasOpen);
+        QCOMPARE(shown, QStringLiteral("187"));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(form.Game->Score, 187);
+        QCOMPARE(form.Game->Bonus, 0);
+        QCOMPARE(form.new_->Tag, 1);
+        QCOMPARE(form.Game->CardsLeft, 46);
+        QCOMPARE(form.ts[0]->Picture(), form.Lists.szamjegyek.Item(1));
+        QCOMPARE(form.ub[2]->Picture(), form.Lists.szamjegyek.Item(0));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main.moc"
