@@ -126,23 +126,27 @@ private slots:
         QTest::addColumn<TSkinId>("id");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRgb>("key");
-        QTest::newRow("main") << TSkinId::Main << QSize(760, 564) << qRgb(253, 0, 253);
-        QTest::newRow("pause") << TSkinId::Pause << QSize(300, 180) << qRgb(255, 0, 255);
-        QTest::newRow("info") << TSkinId::Info << QSize(300, 180) << qRgb(255, 0, 255);
-        QTest::newRow("question") << TSkinId::Question << QSize(300, 180) << qRgb(255, 0, 255);
-        QTest::newRow("scores") << TSkinId::Scores << QSize(300, 300) << qRgb(253, 0, 253);
-        QTest::newRow("about") << TSkinId::About << QSize(300, 300) << qRgb(253, 0, 253);
+        QTest::addColumn<int>("rects");
+        QTest::newRow("main") << TSkinId::Main << QSize(760, 564) << qRgb(253, 0, 253) << 69;
+        QTest::newRow("pause") << TSkinId::Pause << QSize(300, 180) << qRgb(255, 0, 255) << 86;
+        QTest::newRow("info") << TSkinId::Info << QSize(300, 180) << qRgb(255, 0, 255) << 86;
+        QTest::newRow("question") << TSkinId::Question << QSize(300, 180) << qRgb(255, 0, 255)
+                                  << 86;
+        QTest::newRow("scores") << TSkinId::Scores << QSize(300, 300) << qRgb(253, 0, 253) << 86;
+        QTest::newRow("about") << TSkinId::About << QSize(300, 300) << qRgb(253, 0, 253) << 86;
     }
-    // Each window's stored shape is the one its own skin gives by the rule.
+    // Each window's stored shape is the one its own skin gives by the rule,
+    // as many rectangles as the stored shapes hold.
     void SkinSizesAndKeys() {
         QFETCH(TSkinId, id);
         QFETCH(QSize, size);
         QFETCH(QRgb, key);
+        QFETCH(int, rects);
         const QImage& picture = Skin(id).Picture;
         QCOMPARE(picture.size(), size);
         QCOMPARE(Toolkit::KeyColour(picture), key & 0xFFFFFF);
         const QVector<QRect> stored = StoredShape(id);
-        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.size(), rects);
         QCOMPARE(stored, Toolkit::ShapeRects(picture));
     }
 
