@@ -104,6 +104,16 @@ private slots:
         QRect r = GeometryOf(id);
         QCOMPARE(r, QRect(main.left() + 230, main.top() + 192, 300, 180));
 
+        // A dialog of the main window, which is what keeps it off the taskbar.
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {"-id", id, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE"});
+        QVERIFY(xprop.waitForFinished(5000));
+        const QString props = QString::fromLatin1(xprop.readAllStandardOutput());
+        QVERIFY2(props.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")), qPrintable(props));
+        const QString owner = props.section(QLatin1Char('#'), 1).section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(owner.trimmed().toULongLong(nullptr, 16), Game.Window().toULongLong());
+
         // While it is open the main window neither moves nor takes clicks.
         Press(main.topLeft() + QPoint(645, 300), QPoint(50, 30));
         QCOMPARE(Game.Geometry(), main);

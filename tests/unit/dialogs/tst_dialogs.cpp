@@ -351,8 +351,8 @@ private slots:
         auto* skin = d->findChild<Toolkit::TCoolForm*>();
         QVERIFY(skin);
         QCOMPARE(skin->geometry(), QRect(QPoint(0, 0), size));
-        QCOMPARE(d->children().indexOf(skin),
-                 d->children().indexOf(d->findChildren<QWidget*>().first()));
+        // The skin lies lowest.
+        QCOMPARE(d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).first(), skin);
         QVERIFY(!d->mask().isEmpty());
 
         QStringList seenTexts;
