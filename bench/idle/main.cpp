@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
@@ -86,6 +87,12 @@ TProgramFigures Measure(const QString& program, const QStringList& args, const Q
         QTest::qWait(5);
     }
     f.MappedMs = double(clock.elapsed());
+    if (idleSeconds == 0) {
+        f.PeakMb = PeakRssMb(p.processId());
+        p.terminate();
+        p.waitForFinished(5000);
+        return f;
+    }
     QTest::qWait(2000); // let start-up settle before measuring idle
     const double c0 = ProcessCpu(p.processId());
     QElapsedTimer wall;
@@ -130,13 +137,22 @@ int main(int argc, char** argv) {
         std::printf("%-38s %12s %12s\n", "", "Tumbalo", "baseline");
         std::printf("%-38s %12.6f %12.6f\n", "CPU-s per s: WaitMs(1000) / event loop", waitCpu,
                     loopCpu);
-        const TProgramFigures bare =
-            Measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")},
-                    QStringLiteral("^Bare$"), idleSeconds);
-        const TProgramFigures tumbalo =
-            Measure(QStringLiteral(TUMBALO_EXE), {}, QStringLiteral("^Tumbalo$"), idleSeconds);
-        std::printf("%-38s %12.0f %12.0f  (ratio %.2f)\n", "ms from start to mapped window",
-                    tumbalo.MappedMs, bare.MappedMs, tumbalo.MappedMs / bare.MappedMs);
+        // Start-up is noisy: both programs are started five times, alternately, and the
+        // medians compared; idle CPU and memory come from the last run of each.
+        QList<double> bareStarts, gameStarts;
+        TProgramFigures bare, tumbalo;
+        for (int run = 0; run < 5; ++run) {
+            const int idle = run == 4 ? idleSeconds : 0;
+            bare = Measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")},
+                           QStringLiteral("^Bare$"), idle);
+            tumbalo = Measure(QStringLiteral(TUMBALO_EXE), {}, QStringLiteral("^Tumbalo$"), idle);
+            bareStarts.append(bare.MappedMs);
+            gameStarts.append(tumbalo.MappedMs);
+        }
+        std::sort(bareStarts.begin(), bareStarts.end());
+        std::sort(gameStarts.begin(), gameStarts.end());
+        std::printf("%-38s %12.0f %12.0f  (ratio %.2f)\n", "ms to mapped window, median of 5",
+                    gameStarts[2], bareStarts[2], gameStarts[2] / bareStarts[2]);
         std::printf("%-38s %12.1f %12.1f  (ratio %.2f)\n", "peak RSS, MB", tumbalo.PeakMb,
                     bare.PeakMb, tumbalo.PeakMb / bare.PeakMb);
         std::printf("%-38s %12.3f %12.3f\n", "idle CPU, % of a core (countdown on)",
