@@ -50,18 +50,20 @@ double ProcessCpu(qint64 pid) {
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
 }
 
-double PeakRssMb(qint64 pid) {
+// A field of /proc/PID/status in MB: "VmHWM" is the peak resident set, "RssAnon"
+// the part that is the process's own rather than shared library pages.
+double StatusMb(qint64 pid, const QByteArray& field) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
     return -1;
 }
 
 struct TProgramFigures {
-    double MappedMs = -1, PeakMb = -1, IdlePercent = -1;
+    double MappedMs = -1, PeakMb = -1, AnonMb = -1, IdlePercent = -1;
 };
 
 TProgramFigures Measure(const QString& program, const QStringList& args, const QString& title,
@@ -88,7 +90,8 @@ TProgramFigures Measure(const QString& program, const QStringList& args, const Q
     }
     f.MappedMs = double(clock.elapsed());
     if (idleSeconds == 0) {
-        f.PeakMb = PeakRssMb(p.processId());
+        f.PeakMb = StatusMb(p.processId(), "VmHWM");
+        f.AnonMb = StatusMb(p.processId(), "RssAnon");
         p.terminate();
         p.waitForFinished(5000);
         return f;
@@ -99,7 +102,8 @@ TProgramFigures Measure(const QString& program, const QStringList& args, const Q
     wall.start();
     QTest::qWait(idleSeconds * 1000);
     f.IdlePercent = 100.0 * (ProcessCpu(p.processId()) - c0) / (double(wall.elapsed()) / 1000.0);
-    f.PeakMb = PeakRssMb(p.processId());
+    f.PeakMb = StatusMb(p.processId(), "VmHWM");
+    f.AnonMb = StatusMb(p.processId(), "RssAnon");
     p.terminate();
     if (!p.waitForFinished(5000))
         p.kill();
@@ -155,6 +159,8 @@ int main(int argc, char** argv) {
                     gameStarts[2], bareStarts[2], gameStarts[2] / bareStarts[2]);
         std::printf("%-38s %12.1f %12.1f  (ratio %.2f)\n", "peak RSS, MB", tumbalo.PeakMb,
                     bare.PeakMb, tumbalo.PeakMb / bare.PeakMb);
+        std::printf("%-38s %12.1f %12.1f  (ratio %.2f)\n", "own (anonymous) RSS, MB",
+                    tumbalo.AnonMb, bare.AnonMb, tumbalo.AnonMb / bare.AnonMb);
         std::printf("%-38s %12.3f %12.3f\n", "idle CPU, % of a core (countdown on)",
                     tumbalo.IdlePercent, bare.IdlePercent);
         return 0;

@@ -1,6 +1,7 @@
 #include "BitmapList.h"
 
 #include <QFile>
+#include <QResource>
 #include <QtEndian>
 
 namespace Toolkit {
@@ -38,6 +39,15 @@ QImage DecodeBmp24(const QByteArray& data) {
 } // namespace
 
 QImage LoadBitmap(const QString& path) {
+    // An uncompressed resource is read in place, without a copy.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+        resource.data()) {
+        const QByteArray data = QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+        if (QImage image = DecodeBmp24(data); !image.isNull())
+            return image;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
