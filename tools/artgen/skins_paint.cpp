@@ -272,13 +272,13 @@ Picture Shade(const Surface& surface) {
             const float ao = (1.0f - 0.09f * std::clamp(around(x, y) - h0, 0.0f, 3.0f)) *
                              (1.0f - surface.Crevice * std::clamp(near(x, y) - h0, 0.0f, 1.5f));
             const float light = (0.4f + 0.6f * std::min(diffuse, 1.25f) * lit) * ao;
-            const float spec =
+            const float specular =
                 std::max(0.0f,
                          std::pow(std::max(0.0f, nx * hx + ny * hy + nz * hz), 28.0f) - flatSpec) *
                 surface.Gloss(x, y) * 0.3f * lit;
             const Rgb a = surface.Albedo(x, y);
-            out(x, y) = {SoftClip(a.R * light + spec), SoftClip(a.G * light + spec * 0.97f),
-                         SoftClip(a.B * light + spec * 0.88f)};
+            out(x, y) = {SoftClip(a.R * light + specular), SoftClip(a.G * light + specular * 0.97f),
+                         SoftClip(a.B * light + specular * 0.88f)};
         }
     return out;
 }
