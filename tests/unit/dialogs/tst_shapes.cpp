@@ -3,6 +3,7 @@
 #include "media/Skins.h"
 #include "toolkit/KeyColour.h"
 
+#include <QDataStream>
 #include <QTest>
 #include <QtEndian>
 
@@ -108,9 +109,15 @@ private slots:
         const QVector<QRect> rects{{1, 1, 3, 1}, {1, 2, 1, 1}, {3, 2, 1, 1}, {1, 3, 3, 1}};
         const QByteArray stored = Toolkit::StoreShape(rects);
         QCOMPARE(stored.size(), 4 + 32 + 16 * 4);
-        const auto at = [&](int i) {
-            return qFromLittleEndian<qint32>(stored.constData() + 4 * i);
-        };
+        QList<qint32> words;
+        QDataStream in(stored);
+        in.setByteOrder(QDataStream::LittleEndian);
+        while (!in.atEnd()) {
+            qint32 word = 0;
+            in >> word;
+            words.append(word);
+        }
+        const auto at = [&](int i) { return words.value(i); };
         const QList<qint32> head{at(0), at(1), at(2), at(3), at(4)};
         QCOMPARE(head, (QList<qint32>{32 + 64, 32, 1, 4, 64}));
         const QList<qint32> bounds{at(5), at(6), at(7), at(8)};
