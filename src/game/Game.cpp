@@ -21,10 +21,6 @@ TGame::TGame(QWidget& board, const TPictureLists& lists) : Board(board), Lists(l
     Timer1.start();
 }
 
-TGame::~TGame() {
-    // The cards belong to the board widget; nothing to free here.
-}
-
 void TGame::InitGame() {
     SettingsStore = std::make_unique<TSettingsStore>();
     HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);

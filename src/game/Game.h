@@ -23,7 +23,6 @@ public:
     TGame(QWidget& board, const TPictureLists& lists);
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
-    ~TGame();
 
     // Game state. Cards[1] to Cards[48]; Cards[0] is unused.
     std::array<TKartya*, 49> Cards{};
