@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
+#include <map>
 #include <optional>
 
 // Reads the running game's board off the screen, comparing with the rendered pictures.
@@ -82,4 +83,110 @@ private:
     const TGameProcess& FGame;
     QList<QImage> FFaces, FDigits;
     QImage FBack;
+};
+
+// Where card n is, relative to the main window.
+inline QPoint CardCentre(int n) {
+    return {78 * ((n - 1) % 8) + 14 + 37, 90 * ((n - 1) / 8) + 14 + 43};
+}
+
+// Plays like a child with a perfect memory, with the mouse and the screen only:
+// turns up cards it has not seen and pairs a card with a partner it has seen.
+class TMemoryPlayer {
+public:
+    TMemoryPlayer(const TGameProcess& game, const TScreenReader& reader)
+        : FGame(game), FReader(reader) {
+        for (int n = 1; n <= 48; ++n)
+            FUnseen.append(n);
+    }
+
+    struct TTurn {
+        int First = 0, Second = 0;
+        int FirstFace = Empty, SecondFace = Empty;
+        bool Pair() const { return FirstFace == SecondFace; }
+        bool Unicorns() const { return Pair() && FirstFace == 0; }
+    };
+
+    // Plays one turn and waits until both cards show their faces. With avoidUnicorns
+    // it turns the unicorn pair up together only when nothing else is left; an unseen
+    // card may still turn out to be the second unicorn.
+    std::optional<TTurn> PlayTurn(bool avoidUnicorns) {
+        TTurn turn;
+        if (const auto known = KnownPair(avoidUnicorns)) {
+            turn.First = known->first;
+            turn.Second = known->second;
+        } else {
+            turn.First = FUnseen.isEmpty() ? FSeen.begin()->first : FUnseen.first();
+        }
+        const auto firstFace = TurnUp(turn.First);
+        if (!firstFace)
+            return std::nullopt;
+        turn.FirstFace = *firstFace;
+        if (turn.Second == 0)
+            turn.Second = ChooseSecond(turn.First, turn.FirstFace, avoidUnicorns);
+        const auto secondFace = TurnUp(turn.Second);
+        if (!secondFace)
+            return std::nullopt;
+        turn.SecondFace = *secondFace;
+        if (turn.Pair()) {
+            FSeen.erase(turn.First);
+            FSeen.erase(turn.Second);
+        } else {
+            FSeen[turn.First] = turn.FirstFace;
+            FSeen[turn.Second] = turn.SecondFace;
+        }
+        return turn;
+    }
+
+    // Waits until the turn is over on the screen: a pair gone, a mismatch turned back.
+    bool WaitForOutcome(const TTurn& turn) const {
+        const int expected = turn.Pair() ? Empty : Back;
+        for (int n : {turn.First, turn.Second})
+            if (!FReader.WaitFor(n, [expected](int shown) { return shown == expected; }))
+                return false;
+        return true;
+    }
+
+    int CardsLeft() const { return int(FUnseen.size() + FSeen.size()); }
+
+private:
+    std::optional<std::pair<int, int>> KnownPair(bool avoidUnicorns) const {
+        std::map<int, int> byFace;
+        for (auto [card, face] : FSeen) {
+            if (avoidUnicorns && face == 0 && CardsLeft() > 2)
+                continue;
+            if (byFace.count(face))
+                return std::make_pair(byFace[face], card);
+            byFace[face] = card;
+        }
+        return std::nullopt;
+    }
+
+    int ChooseSecond(int first, int face, bool avoidUnicorns) const {
+        for (auto [card, seenFace] : FSeen)
+            if (card != first && seenFace == face && !(avoidUnicorns && face == 0))
+                return card;
+        if (face == 0 && avoidUnicorns)
+            for (auto [card, seenFace] : FSeen)
+                if (card != first && seenFace != 0)
+                    return card; // a known mismatch keeps the unicorn for later
+        for (int card : FUnseen)
+            if (card != first)
+                return card;
+        for (auto [card, seenFace] : FSeen)
+            if (card != first)
+                return card;
+        return first;
+    }
+
+    std::optional<int> TurnUp(int n) {
+        FGame.ClickAt(CardCentre(n).x(), CardCentre(n).y());
+        FUnseen.removeOne(n);
+        return FReader.WaitFor(n, [](int shown) { return shown >= 0; });
+    }
+
+    const TGameProcess& FGame;
+    const TScreenReader& FReader;
+    QList<int> FUnseen;
+    std::map<int, int> FSeen; // face-down card -> its face
 };

@@ -1,78 +1,90 @@
 // Plays the real game with the mouse, reading the cards off the screen like a
-// player would: turn up unknown cards, remember them, and click the partner of
-// a card whose face was seen before.
+// player would.
 #include "BoardReader.h"
 #include "X11Fixture.h"
 
 #include <QTest>
-#include <map>
 
 namespace {
 
-QPoint CentreOf(int n) {
-    return {78 * ((n - 1) % 8) + 14 + 37, 90 * ((n - 1) / 8) + 14 + 43};
+// The unicorn dialog on the screen, or an empty id.
+QString UnicornDialog() {
+    return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), QStringLiteral("^Form5$")});
 }
 
 } // namespace
 
 class PlayTest : public QObject {
     Q_OBJECT
-    TGameProcess Game;
+    std::unique_ptr<TGameProcess> Game;
 
 private slots:
-    void initTestCase() { QVERIFY(Game.Start()); }
-    void cleanupTestCase() { Game.Stop(); }
+    void init() {
+        Game = std::make_unique<TGameProcess>();
+        QVERIFY(Game->Start());
+    }
+    void cleanup() { Game.reset(); }
 
+    // A mismatch never takes the score below 0, so the first pair found shows 10.
     void FindingAPairTakesItOffTheBoard() {
-        const TScreenReader reader(Game);
+        const TScreenReader reader(*Game);
+        TMemoryPlayer player(*Game, reader);
         QCOMPARE(reader.Score(), QStringLiteral("000"));
-        std::map<int, int> seen; // animal face -> a face-down card known to show it
-        QList<int> unknown;
-        for (int n = 1; n <= 48; ++n)
-            unknown.append(n);
-        auto turnUp = [&](int n) {
-            Game.ClickAt(CentreOf(n).x(), CentreOf(n).y());
-            unknown.removeOne(n);
-            return reader.WaitFor(n, [](int shown) { return shown >= 0; });
-        };
-        int turns = 0, mismatches = 0;
-        std::optional<std::pair<int, int>> pair;
-        while (!pair && turns++ < 48) {
-            const int a = unknown.first();
-            const std::optional<int> faceA = turnUp(a);
-            QVERIFY2(faceA, "the first card of the turn shows a face");
-            int b;
-            if (*faceA != 0 && seen.count(*faceA)) {
-                b = seen[*faceA];
-            } else if (*faceA == 0 && !seen.empty()) {
-                // Keep the unicorn for later: pair it with a card known to differ.
-                b = seen.begin()->second;
-            } else {
-                b = unknown.first();
-            }
-            const std::optional<int> faceB = turnUp(b);
-            QVERIFY2(faceB, "the second card of the turn shows a face");
-            if (*faceB == *faceA && *faceA != 0) {
-                pair = std::make_pair(a, b);
+        int mismatches = 0;
+        for (;;) {
+            const auto turn = player.PlayTurn(true);
+            QVERIFY2(turn, "both cards of the turn show their faces");
+            if (turn->Unicorns()) // the very first two cards: about one game in a thousand
+                QSKIP("the first two cards turned up were the unicorns");
+            QVERIFY2(player.WaitForOutcome(*turn), "the turn ends on the screen");
+            if (turn->Pair())
                 break;
-            }
-            QVERIFY2(*faceA != 0 || *faceB != 0, "the test never pairs the unicorns");
             ++mismatches;
-            for (int n : {a, b})
-                QVERIFY2(reader.WaitFor(n, [](int shown) { return shown == Back; }),
-                         "a mismatch turns back");
-            for (auto [n, face] : {std::pair{a, *faceA}, std::pair{b, *faceB}})
-                if (face != 0)
-                    seen[face] = n;
         }
-        QVERIFY(pair);
-        qInfo("found a pair after %d mismatches: cards %d and %d", mismatches, pair->first,
-              pair->second);
-        for (int n : {pair->first, pair->second})
-            QVERIFY2(reader.WaitFor(n, [](int shown) { return shown == Empty; }),
-                     "both cards leave the board");
-        // A mismatch never takes the score below 0, so the first pair shows 10.
+        qInfo("first pair after %d mismatches", mismatches);
         QCOMPARE(reader.Score(), QStringLiteral("010"));
+    }
+
+    // A whole board, the unicorn pair with its dialog included, played with the mouse.
+    void AWholeBoard() {
+        const TScreenReader reader(*Game);
+        TMemoryPlayer player(*Game, reader);
+        int expected = 0, mismatches = 0, unicornBonus = -1;
+        while (player.CardsLeft() > 0) {
+            const int bonusBefore = reader.Bonus().toInt();
+            const auto turn = player.PlayTurn(true);
+            QVERIFY2(turn, "both cards of the turn show their faces");
+            QVERIFY2(player.WaitForOutcome(*turn), "the turn ends on the screen");
+            if (!turn->Pair()) {
+                expected = std::max(0, expected - 1);
+                ++mismatches;
+            } else if (!turn->Unicorns()) {
+                expected += 10;
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(!UnicornDialog().isEmpty(), 5000);
+                const QString dialog = UnicornDialog();
+                // The bonus counted on during the turn's wait: a few seconds at most.
+                unicornBonus = reader.Score().toInt() - expected;
+                QVERIFY2(unicornBonus <= bonusBefore && unicornBonus >= bonusBefore - 5,
+                         qPrintable(QStringLiteral("%1 of %2").arg(unicornBonus).arg(bonusBefore)));
+                QCOMPARE(reader.Bonus(), QStringLiteral("000"));
+                expected += unicornBonus;
+                // Its OK button, clicked like any other.
+                Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), dialog,
+                         QStringLiteral("151"), QStringLiteral("143")});
+                Settle(50);
+                Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+                QTRY_VERIFY_WITH_TIMEOUT(UnicornDialog().isEmpty(), 5000);
+            }
+            QCOMPARE(reader.Score().toInt(), expected);
+        }
+        qInfo("whole board: %d mismatches, unicorn bonus %d, score %d", mismatches, unicornBonus,
+              expected);
+        QVERIFY(unicornBonus >= 0);
+        for (int n = 1; n <= 48; ++n)
+            QCOMPARE(reader.CardAt(n), Empty);
+        QCOMPARE(reader.Bonus(), QStringLiteral("000"));
     }
 };
 
