@@ -4,7 +4,8 @@
 
 class TGame;
 
-// A card on the board: shows its face or the common back.
+// A card on the board: shows its face or the common back. Its Tag is the face
+// index: 0 the unicorn, 1 to 24 the creatures, -1 while a deal places it.
 class TKartya : public Toolkit::ImageControl {
     Q_OBJECT
 public:
@@ -15,8 +16,6 @@ public:
     bool Active = true;
     const QImage* FaceBitmap = nullptr; // borrowed from kepek
     const QImage* BackBitmap = nullptr; // borrowed from hatlapok
-    // Tag holds the face index: 0 the unicorn, 1 to 24 the creatures, -1 while a
-    // deal places it.
 
     void Click() override;
 

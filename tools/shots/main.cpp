@@ -12,6 +12,7 @@
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
+#include "windows/Windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,11 +141,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The windows as the game makes them.
-    auto form1 = std::make_unique<TForm1>();
-    new TForm2(form1.get());
-    new TForm5(form1.get());
-    new TForm6(form1.get());
-    new TForm7(form1.get());
-    new TForm9(form1.get());
+    const auto form1 = CreateWindows();
     return args[1] == QLatin1String("--serve") ? Serve() : Screenshots(args[1]);
 }

@@ -1,4 +1,5 @@
 // The deal and the layout of the 48 cards.
+#include "FixedRandom.h"
 #include "FreshConfig.h"
 #include "game/Game.h"
 
@@ -7,17 +8,6 @@
 #include <array>
 
 namespace {
-
-// Always draws the same number (clamped into range), whatever the seed.
-class TFixedRandom : public TRandom {
-public:
-    explicit TFixedRandom(qint32 value) : FValue(value) {}
-    void Randomize(quint64) override {}
-    qint32 Random(qint32 n) override { return std::min(FValue, n - 1); }
-
-private:
-    qint32 FValue;
-};
 
 struct TBoardFixture {
     TFreshConfig Config;

@@ -1,4 +1,5 @@
 // The main window wires the rules to its controls and dialogs.
+#include "FixedRandom.h"
 #include "FreshConfig.h"
 #include "windows/Form1.h"
 #include "windows/Form5.h"
@@ -7,13 +8,6 @@
 #include <QTimer>
 
 namespace {
-
-// Every draw gives 0: card n pairs with card n + 24; cards 1 and 25 are the unicorns.
-class TZeroRandom : public TRandom {
-public:
-    void Randomize(quint64) override {}
-    qint32 Random(qint32) override { return 0; }
-};
 
 void ClickCard(TForm1& form, int n) {
     QTest::mouseClick(form.Game->Cards[n], Qt::LeftButton, {}, QPoint(37, 43));
@@ -44,7 +38,7 @@ private slots:
     void UnicornPairShowsTheBonusDialog() {
         TForm1 form;
         TForm5 dialog(&form);
-        form.Game->Rng = std::make_unique<TZeroRandom>();
+        form.Game->Rng = std::make_unique<TFixedRandom>(0);
         form.Game->Deal();
         form.Game->Timer1Off();
         form.Game->SetBonus(187);

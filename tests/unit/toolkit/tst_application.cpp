@@ -6,6 +6,23 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// Runs the main loop until something ends it, or for five seconds at most; gives
+// how long it ran.
+qint64 RunMainLoop() {
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    failsafe.start(5000);
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::exec();
+    return clock.elapsed();
+}
+
+} // namespace
+
 class ApplicationTest : public QObject {
     Q_OBJECT
 
@@ -62,29 +79,16 @@ private slots:
             nestedLasted = lasted.elapsed();
             nestedFinished = true;
         });
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        QObject::connect(&failsafe, &QTimer::timeout, qApp, &QCoreApplication::quit);
-        failsafe.start(5000);
-        QElapsedTimer clock;
-        clock.start();
-        QCoreApplication::exec();
+        const qint64 ran = RunMainLoop();
         QVERIFY(nestedFinished);
         QVERIFY2(nestedLasted >= 190, qPrintable(QString::number(nestedLasted)));
-        QVERIFY2(clock.elapsed() < 4000, "the request ended the main loop, not the fail-safe");
+        QVERIFY2(ran < 4000, "the request ended the main loop, not the fail-safe");
         QCOMPARE(Toolkit::NestingDepth(), 0);
     }
 
     void TerminationFromTheMainLoopEndsIt() {
         QTimer::singleShot(0, [] { Toolkit::Terminate(); });
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        QObject::connect(&failsafe, &QTimer::timeout, qApp, &QCoreApplication::quit);
-        failsafe.start(5000);
-        QElapsedTimer clock;
-        clock.start();
-        QCoreApplication::exec();
-        QVERIFY(clock.elapsed() < 4000);
+        QVERIFY2(RunMainLoop() < 4000, "the request ended the main loop, not the fail-safe");
     }
 };
 

@@ -1,4 +1,5 @@
 // Turning cards up and resolving pairs.
+#include "FixedRandom.h"
 #include "FreshConfig.h"
 #include "game/Game.h"
 
@@ -8,14 +9,6 @@
 #include <QTimer>
 
 namespace {
-
-// Every draw gives 0: the unicorn replaces face 1 and the faces lie in order,
-// so card n pairs with card n + 24; cards 1 and 25 are the unicorns.
-class TZeroRandom : public TRandom {
-public:
-    void Randomize(quint64) override {}
-    qint32 Random(qint32) override { return 0; }
-};
 
 struct TTurnFixture {
     TFreshConfig Config;
@@ -30,7 +23,7 @@ struct TTurnFixture {
         Board.resize(760, 564);
         NewButton.Tag = 1;
         Game.NewButton = &NewButton;
-        Game.Rng = std::make_unique<TZeroRandom>();
+        Game.Rng = std::make_unique<TFixedRandom>(0);
         Game.ClipPlayer = [this](int n) { Clips.append(n); };
         Game.ShowUnicornBonus = [this](qint32 bonus) { UnicornDialogs.append(bonus); };
         Game.InitGame();
