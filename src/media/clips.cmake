@@ -19,5 +19,9 @@ add_dependencies(media clips)
 qt_add_resources(media "clips"
   PREFIX "/clips"
   BASE ${CLIP_DIR}
-  FILES ${CLIP_OUTPUTS})
+  FILES ${CLIP_OUTPUTS}
+  OUTPUT_TARGETS CLIP_RESOURCE_TARGETS)
+foreach(t ${CLIP_RESOURCE_TARGETS})
+  add_dependencies(${t} clips)
+endforeach()
 set(TUMBALO_CLIP_DIR ${CLIP_DIR} CACHE INTERNAL "synthesised clips")
