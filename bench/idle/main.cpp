@@ -1,6 +1,6 @@
 // bench_idle: prints side by side, measured in one run on a private Xvfb:
 //  - CPU seconds per second of WaitMs(1000) and of a plain sleeping event loop;
-//  - idle CPU, time to the first mapped window and peak memory of the game and
+//  - idle CPU, time to the first painted window and peak memory of the game and
 //    of a bare Qt window of the same size (this program with --bare).
 #include "game/Game.h"
 #include "x11/X11Fixture.h"
@@ -9,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -63,11 +66,10 @@ double StatusMb(qint64 pid, const QByteArray& field) {
 }
 
 struct TProgramFigures {
-    double MappedMs = -1, PeakMb = -1, AnonMb = -1, IdlePercent = -1;
+    double PaintedMs = -1, PeakMb = -1, AnonMb = -1, IdlePercent = -1;
 };
 
-TProgramFigures Measure(const QString& program, const QStringList& args, const QString& title,
-                        int idleSeconds) {
+TProgramFigures Measure(const QString& program, const QStringList& args, int idleSeconds) {
     TProgramFigures f;
     QTemporaryDir config;
     QProcess p;
@@ -75,20 +77,22 @@ TProgramFigures Measure(const QString& program, const QStringList& args, const Q
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(env);
+    // Both windows are centred on the screen: the first paint is the moment the
+    // pixels at the centre stop being the bare root window's.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint centre = screen->geometry().center();
+    const auto probe = [&] {
+        return screen->grabWindow(0, centre.x() - 8, centre.y() - 8, 16, 16).toImage();
+    };
+    const QImage before = probe();
     QElapsedTimer clock;
     clock.start();
     p.start(program, args);
     if (!p.waitForStarted(5000))
         return f;
-    const QString pid = QString::number(p.processId());
-    while (clock.elapsed() < 20000) {
-        if (!Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), pid, QStringLiteral("--name"), title})
-                 .isEmpty())
-            break;
-        QTest::qWait(5);
-    }
-    f.MappedMs = double(clock.elapsed());
+    while (clock.elapsed() < 20000 && probe() == before)
+        QTest::qWait(1);
+    f.PaintedMs = double(clock.elapsed());
     if (idleSeconds == 0) {
         f.PeakMb = StatusMb(p.processId(), "VmHWM");
         f.AnonMb = StatusMb(p.processId(), "RssAnon");
@@ -115,6 +119,8 @@ int Bare(int argc, char** argv) {
     QWidget w(nullptr, Qt::Window | Qt::FramelessWindowHint);
     w.setWindowTitle(QStringLiteral("Bare"));
     w.setFixedSize(760, 564);
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    w.move(desktop.center() - w.rect().center());
     w.show();
     return QApplication::exec();
 }
@@ -147,16 +153,17 @@ int main(int argc, char** argv) {
         TProgramFigures bare, tumbalo;
         for (int run = 0; run < 5; ++run) {
             const int idle = run == 4 ? idleSeconds : 0;
-            bare = Measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")},
-                           QStringLiteral("^Bare$"), idle);
-            tumbalo = Measure(QStringLiteral(TUMBALO_EXE), {}, QStringLiteral("^Tumbalo$"), idle);
-            bareStarts.append(bare.MappedMs);
-            gameStarts.append(tumbalo.MappedMs);
+            bare =
+                Measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, idle);
+            tumbalo = Measure(QStringLiteral(TUMBALO_EXE), {}, idle);
+            bareStarts.append(bare.PaintedMs);
+            gameStarts.append(tumbalo.PaintedMs);
         }
         std::sort(bareStarts.begin(), bareStarts.end());
         std::sort(gameStarts.begin(), gameStarts.end());
-        std::printf("%-38s %12.0f %12.0f  (ratio %.2f)\n", "ms to mapped window, median of 5",
-                    gameStarts[2], bareStarts[2], gameStarts[2] / bareStarts[2]);
+        std::printf("%-38s %12.0f %12.0f  (ratio %.2f)\n",
+                    "ms to first painted window, median of 5", gameStarts[2], bareStarts[2],
+                    gameStarts[2] / bareStarts[2]);
         std::printf("%-38s %12.1f %12.1f  (ratio %.2f)\n", "peak RSS, MB", tumbalo.PeakMb,
                     bare.PeakMb, tumbalo.PeakMb / bare.PeakMb);
         std::printf("%-38s %12.1f %12.1f  (ratio %.2f)\n", "own (anonymous) RSS, MB",

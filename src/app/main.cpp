@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     Toolkit::SetTitle(QStringLiteral("Tumbalo"));
 
     // Created once and kept for the whole run.
-    const auto form1 = CreateWindows();
+    const auto form1 = StartWindows();
 
     form1->show();
     return QApplication::exec();

@@ -19,6 +19,8 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     CoolForm1 = new Toolkit::TCoolForm(this);
     CoolForm1->SetPicture(Skin(TSkinId::Main).Picture);
     CoolForm1->SetMask2(Skin(TSkinId::Main).Mask2);
+    // The skin covers the whole window, so its first paint is the board's.
+    CoolForm1->installEventFilter(this);
     Lists = LoadPictureLists();
     Game = std::make_unique<TGame>(*this, Lists);
     const int digitLeft[3] = {668, 693, 718};
@@ -37,9 +39,16 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     new_->Tag = 1;
     Game->NewButton = new_;
     hangok = LoadClips();
-    Player = std::make_unique<TClipPlayer>(hangok);
-    Game->ClipPlayer = [this](int n) { Player->Play(n); };
-    Game->ShowUnicornBonus = [](qint32 bonus) {
+    // The sound libraries are loaded later: they take longer to load than the board
+    // takes to show.
+    Game->ClipPlayer = [this](int n) {
+        OpenSound();
+        if (Player)
+            Player->Play(n);
+    };
+    Game->ShowUnicornBonus = [this](qint32 bonus) {
+        if (!DialogsCreated && NeedDialogs)
+            NeedDialogs();
         Form5->Tag = bonus;
         Form5->ShowModal();
     };
@@ -53,6 +62,13 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     Game->InitGame();
+}
+
+void TForm1::OpenSound() {
+    if (FSoundOpened)
+        return;
+    FSoundOpened = true;
+    Player = OpenSoundOutput(hangok);
 }
 
 void TForm1::FormShow() {
@@ -69,6 +85,14 @@ void TForm1::showEvent(QShowEvent* event) {
     move(std::max(0, desktop.left() + (desktop.width() - width()) / 2),
          std::max(0, desktop.top() + (desktop.height() - height()) / 2));
     FormShow();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CoolForm1 && event->type() == QEvent::Paint && !FPainted) {
+        FPainted = true;
+        emit FirstPainted();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "game/Game.h"
-#include "media/ClipPlayer.h"
 #include "media/PictureLists.h"
+#include "media/SoundOutput.h"
 #include "media/WaveList.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/SkinForm.h"
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 // The main window: the board, the counters and the commands beside them.
@@ -21,8 +22,9 @@ public:
 
     TPictureLists Lists;
     TWaveList hangok;
-    // Stops a sounding clip before the clips go.
-    std::unique_ptr<TClipPlayer> Player;
+    // Stops a sounding clip before the clips go. Null until OpenSound, and when the
+    // machine has no sound module.
+    std::unique_ptr<ISoundOutput> Player;
     std::unique_ptr<TGame> Game;
     // The skin, lowest of all controls: picture, shape and drag surface.
     Toolkit::TCoolForm* CoolForm1 = nullptr;
@@ -33,13 +35,26 @@ public:
 
     void FormCreate();
     void FormShow();
+    // Loads the sound player; only the first call does anything.
+    void OpenSound();
+
+    // Set once the dialogs exist; NeedDialogs creates them when they were put off.
+    bool DialogsCreated = false;
+    std::function<void()> NeedDialogs;
+
+signals:
+    // The board has been painted for the first time.
+    void FirstPainted();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool FShown = false;
+    bool FPainted = false;
+    bool FSoundOpened = false;
 };
 
 // The one main window of the program.

@@ -6,12 +6,35 @@
 #include "Form7.h"
 #include "Form9.h"
 
+#include <QObject>
+
+void CreateDialogs(TForm1& form1) {
+    if (form1.DialogsCreated)
+        return;
+    form1.DialogsCreated = true;
+    new TForm2(&form1);
+    new TForm5(&form1);
+    new TForm6(&form1);
+    new TForm7(&form1);
+    new TForm9(&form1);
+}
+
 std::unique_ptr<TForm1> CreateWindows() {
     auto form1 = std::make_unique<TForm1>();
-    new TForm2(form1.get());
-    new TForm5(form1.get());
-    new TForm6(form1.get());
-    new TForm7(form1.get());
-    new TForm9(form1.get());
+    CreateDialogs(*form1);
+    return form1;
+}
+
+std::unique_ptr<TForm1> StartWindows() {
+    auto form1 = std::make_unique<TForm1>();
+    TForm1* form = form1.get();
+    form->NeedDialogs = [form] { CreateDialogs(*form); };
+    QObject::connect(
+        form, &TForm1::FirstPainted, form,
+        [form] {
+            CreateDialogs(*form);
+            form->OpenSound();
+        },
+        Qt::QueuedConnection);
     return form1;
 }

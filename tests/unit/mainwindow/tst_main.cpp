@@ -2,7 +2,12 @@
 #include "FixedRandom.h"
 #include "FreshConfig.h"
 #include "windows/Form1.h"
+#include "windows/Form2.h"
 #include "windows/Form5.h"
+#include "windows/Form6.h"
+#include "windows/Form7.h"
+#include "windows/Form9.h"
+#include "windows/Windows.h"
 
 #include <QTest>
 #include <QTimer>
@@ -31,6 +36,41 @@ private slots:
         QCOMPARE(form.hangok.Count(), 4);
         QCOMPARE(form.ub[0]->Picture(), form.Lists.szamjegyek.Item(3));
         QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
+    }
+
+    // At the game's start the dialogs come right after the board's first paint, in
+    // their order, and only once.
+    void DialogsFollowTheFirstPaint() {
+        const auto form = StartWindows();
+        QVERIFY(form->findChildren<Toolkit::TDialogFrame*>().isEmpty());
+        QCOMPARE(Form2, nullptr);
+        form->show();
+        QTRY_VERIFY(form->DialogsCreated);
+        const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
+        QCOMPARE(dialogs.size(), 5);
+        QCOMPARE(dialogs[0], Form2);
+        QCOMPARE(dialogs[1], Form5);
+        QCOMPARE(dialogs[2], Form6);
+        QCOMPARE(dialogs[3], Form7);
+        QCOMPARE(dialogs[4], Form9);
+        for (auto* dialog : dialogs)
+            QVERIFY(!dialog->isVisible());
+        form->update();
+        QTest::qWait(50);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 5);
+    }
+
+    // A dialog wanted before the board has painted is made on the spot.
+    void BonusDialogBeforeTheFirstPaint() {
+        const auto form = StartWindows();
+        QString shown;
+        QTimer::singleShot(300, [&] {
+            shown = Form5->RxLabel1->Caption();
+            Form5->Button1->click();
+        });
+        form->Game->ShowUnicornBonus(42);
+        QCOMPARE(shown, QStringLiteral("42"));
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 5);
     }
 
     // The unicorn pair opens the bonus dialog with the bonus gained; the round goes on

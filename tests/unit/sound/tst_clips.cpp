@@ -1,7 +1,7 @@
 // The four embedded clips keep the catalogue's formats, lengths, levels and character,
 // and the WAVE reader finds their chunks the way a player must.
-#include "media/WaveFile.h"
 #include "media/WaveList.h"
+#include "sound/WaveFile.h"
 
 #include <QTest>
 #include <QtEndian>

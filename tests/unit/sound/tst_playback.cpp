@@ -2,10 +2,10 @@
 // sink whose monitor is recorded, so what reached the speakers can be compared with the
 // clips sample by sample.
 #include "PulseFixture.h"
-#include "media/ClipPlayer.h"
-#include "media/ClipStream.h"
-#include "media/WaveFile.h"
 #include "media/WaveList.h"
+#include "sound/ClipPlayer.h"
+#include "sound/ClipStream.h"
+#include "sound/WaveFile.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -85,7 +85,7 @@ int ChildMain(const QByteArray& mode) {
     Toolkit::SetErrorReporter([&](const QString& text) { reports << text; });
     std::printf("outputs=%d\n", int(QMediaDevices::audioOutputs().size()));
     {
-        TClipPlayer player(Clips());
+        TClipPlayer player(Clips(), Toolkit::ShowError);
         if (mode == "server-gone") {
             player.Play(1);
             QTest::qWait(200);
@@ -196,7 +196,7 @@ private slots:
     // the clips stored in the sink's format arrive sample for sample.
     void eachClipIsHeard() {
         QFETCH(int, clip);
-        TClipPlayer player(Clips());
+        TClipPlayer player(Clips(), Toolkit::ShowError);
         const qint64 mark = Frames();
         player.Play(clip);
         QVERIFY(WaitForSoundToEnd(mark));
@@ -217,7 +217,7 @@ private slots:
     // A clip started while another sounds cuts that one short with a fade of a few
     // milliseconds and then plays whole; the two never sound together.
     void secondClipReplacesFirst() {
-        TClipPlayer player(Clips());
+        TClipPlayer player(Clips(), Toolkit::ShowError);
         const qint64 mark = Frames();
         player.Play(2);
         const qint64 start = WaitForSound(mark);
@@ -259,7 +259,7 @@ private slots:
 
     // An empty clip plays nothing and leaves a sounding clip alone.
     void emptyClipIsSilent() {
-        TClipPlayer player(TWaveList({Clips().Item(1), QByteArray()}));
+        TClipPlayer player(TWaveList({Clips().Item(1), QByteArray()}), Toolkit::ShowError);
         const qint64 mark = Frames();
         player.Play(1);
         player.Play(0);
@@ -277,7 +277,8 @@ private slots:
 
     // A clip the system cannot play is reported, and the player goes on with the next.
     void unplayableClipIsReported() {
-        TClipPlayer player(TWaveList({QByteArray("RIFF\x04\0\0\0WAVE", 12), Clips().Item(0)}));
+        TClipPlayer player(TWaveList({QByteArray("RIFF\x04\0\0\0WAVE", 12), Clips().Item(0)}),
+                           Toolkit::ShowError);
         const qint64 mark = Frames();
         player.Play(0);
         QCOMPARE(FReports, QStringList{QStringLiteral("A call to an OS function failed.")});
@@ -289,7 +290,7 @@ private slots:
 
     // The player ends what it plays when it goes, before its clips are released.
     void destroyingThePlayerStopsTheClip() {
-        auto player = std::make_unique<TClipPlayer>(Clips());
+        auto player = std::make_unique<TClipPlayer>(Clips(), Toolkit::ShowError);
         const qint64 mark = Frames();
         player->Play(2);
         const qint64 start = WaitForSound(mark);

@@ -1,6 +1,6 @@
 // What the audio sink is fed: each clip converted to one format, framed by a short lead
 // and a tail of silence, and a new clip taking over from a sounding one by a short fade.
-#include "media/ClipStream.h"
+#include "sound/ClipStream.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -1,7 +1,6 @@
 #include "ClipPlayer.h"
 
 #include "ClipStream.h"
-#include "toolkit/Application.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -31,8 +30,10 @@ QString Description(QAudio::Error error) {
 
 } // namespace
 
-TClipPlayer::TClipPlayer(TWaveList clips, QObject* parent)
-    : QObject(parent), FClips(std::move(clips)), FStream(std::make_unique<TClipStream>()) {}
+TClipPlayer::TClipPlayer(TWaveList clips, std::function<void(const QString&)> report,
+                         QObject* parent)
+    : QObject(parent), FClips(std::move(clips)), FReport(std::move(report)),
+      FStream(std::make_unique<TClipStream>()) {}
 
 TClipPlayer::~TClipPlayer() {
     Stop();
@@ -100,8 +101,10 @@ void TClipPlayer::Refused(QAudio::Error error) {
     if (FRefusalShown)
         return;
     FRefusalShown = true;
+    if (!FReport)
+        return;
     const QString description = Description(error);
-    Toolkit::ShowError(
+    FReport(
         description.isEmpty()
             ? QStringLiteral("A call to an OS function failed")
             : QStringLiteral("System Error.  Code: %1.\r\n%2").arg(int(error)).arg(description));
