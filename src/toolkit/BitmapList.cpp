@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QResource>
 #include <QtEndian>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace Toolkit {
 
@@ -36,6 +38,17 @@ QImage DecodeBmp24(const QByteArray& data) {
     return image;
 }
 
+// The bytes of a decoded bitmap are not read again; asks the system to take back the
+// whole pages they fill, so the picture is not kept in memory twice. Only a hint: the
+// contents stay as they are and would simply be fetched again.
+void ReleasePages(const void* data, qsizetype size) {
+    static const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto from = (quintptr(data) + page - 1) & ~(page - 1);
+    const auto to = (quintptr(data) + quintptr(size)) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_PAGEOUT);
+}
+
 } // namespace
 
 QImage LoadBitmap(const QString& path) {
@@ -45,8 +58,10 @@ QImage LoadBitmap(const QString& path) {
         resource.data()) {
         const QByteArray data = QByteArray::fromRawData(
             reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
-        if (QImage image = DecodeBmp24(data); !image.isNull())
+        if (QImage image = DecodeBmp24(data); !image.isNull()) {
+            ReleasePages(resource.data(), data.size());
             return image;
+        }
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
