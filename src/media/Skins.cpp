@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -22,23 +23,33 @@ constexpr std::array<TSkinSource, 6> Sources{{
     {":/skins/about.bmp", ":/shapes/large.shape"},
 }};
 
-TSkin LoadSkin(const TSkinSource& source) {
-    TSkin skin;
-    skin.Picture = Toolkit::LoadBitmap(QString::fromLatin1(source.Picture));
-    QFile shape(QString::fromLatin1(source.Shape));
-    if (shape.open(QIODevice::ReadOnly))
-        skin.Mask2 = shape.readAll();
-    return skin;
+const TSkinSource& Source(TSkinId id) {
+    return Sources.at(static_cast<std::size_t>(id));
+}
+
+QByteArray LoadShape(TSkinId id) {
+    QFile shape(QString::fromLatin1(Source(id).Shape));
+    return shape.open(QIODevice::ReadOnly) ? shape.readAll() : QByteArray();
 }
 
 } // namespace
 
 const TSkin& Skin(TSkinId id) {
-    static const std::array<TSkin, 6> skins = [] {
-        std::array<TSkin, 6> loaded;
-        for (std::size_t i = 0; i < Sources.size(); ++i)
-            loaded[i] = LoadSkin(Sources[i]);
-        return loaded;
-    }();
-    return skins.at(static_cast<std::size_t>(id));
+    static std::array<std::optional<TSkin>, Sources.size()> skins;
+    std::optional<TSkin>& skin = skins.at(static_cast<std::size_t>(id));
+    if (!skin)
+        skin = TSkin{SkinPicture(id), SkinShape(id)};
+    return *skin;
+}
+
+const QByteArray& SkinShape(TSkinId id) {
+    static std::array<std::optional<QByteArray>, Sources.size()> shapes;
+    std::optional<QByteArray>& shape = shapes.at(static_cast<std::size_t>(id));
+    if (!shape)
+        shape = LoadShape(id);
+    return *shape;
+}
+
+QImage SkinPicture(TSkinId id) {
+    return Toolkit::LoadBitmap(QString::fromLatin1(Source(id).Picture));
 }

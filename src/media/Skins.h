@@ -12,5 +12,9 @@ struct TSkin {
     QByteArray Mask2; // stored shape: a 32-bit byte count, then region data
 };
 
-// The embedded skin and shape of one window; decoded once, then shared.
+// The embedded skin and shape of one window; decoded on first use, then shared.
 const TSkin& Skin(TSkinId id);
+// The shape alone, without decoding the picture.
+const QByteArray& SkinShape(TSkinId id);
+// The picture decoded afresh, for a window that holds it only while it is shown.
+QImage SkinPicture(TSkinId id);

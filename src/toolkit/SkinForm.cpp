@@ -24,6 +24,29 @@ void TCoolForm::SetPicture(const QImage& picture) {
     update();
 }
 
+void TCoolForm::SetPictureSource(QSize size, std::function<QImage()> load) {
+    FLoad = std::move(load);
+    FPicture = {};
+    FDrawn = {};
+    resize(size);
+    if (isVisible())
+        SetPicture(FLoad());
+}
+
+void TCoolForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FLoad && FPicture.isNull())
+        SetPicture(FLoad());
+}
+
+void TCoolForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (FLoad) {
+        FPicture = {};
+        FDrawn = {};
+    }
+}
+
 void TCoolForm::SetMask2(const QByteArray& stored) {
     FMask2 = stored;
     const QVector<QRect> rects = LoadShape(stored);

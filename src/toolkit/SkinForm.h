@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 namespace Toolkit {
 
@@ -19,6 +20,10 @@ public:
 
     // The skin; the component takes the picture's size.
     void SetPicture(const QImage& picture);
+    // A skin of the given size whose picture is read by load each time the window is
+    // shown and given back when it is hidden: for windows that are seldom on the screen.
+    void SetPictureSource(QSize size, std::function<QImage()> load);
+    // The picture; null while a window with a picture source is hidden.
     const QImage& Picture() const { return FPicture; }
 
     // The shape in its stored form, applied to the window at once. A window
@@ -29,6 +34,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -36,6 +43,7 @@ protected:
 private:
     QImage FPicture;
     QPixmap FDrawn;
+    std::function<QImage()> FLoad;
     QByteArray FMask2;
     // The manual move, where the platform offers no system move.
     bool FMoving = false;

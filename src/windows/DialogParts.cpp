@@ -3,8 +3,10 @@
 Toolkit::TCoolForm* MakeSkin(QWidget* dialog, TSkinId skin) {
     auto* coolForm = new Toolkit::TCoolForm(dialog);
     coolForm->setObjectName(QStringLiteral("CoolForm1"));
-    coolForm->SetPicture(Skin(skin).Picture);
-    coolForm->SetMask2(Skin(skin).Mask2);
+    // A dialog is seldom on the screen: its skin (the size of its client area) is read
+    // each time it is shown.
+    coolForm->SetPictureSource(dialog->size(), [skin] { return SkinPicture(skin); });
+    coolForm->SetMask2(SkinShape(skin));
     return coolForm;
 }
 

@@ -2,6 +2,8 @@
 // moving, modality and their contents.
 #include "DialogFixture.h"
 
+#include "media/Skins.h"
+
 #include <QApplication>
 
 namespace {
@@ -22,6 +24,7 @@ QPushButton* Button(Toolkit::TDialogFrame* dialog, int n) {
 } // namespace
 
 Q_DECLARE_METATYPE(TAction)
+Q_DECLARE_METATYPE(TSkinId)
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -295,6 +298,35 @@ private slots:
         QCOMPARE(F::Run(Form7, [] { F::ClickAt(Form7->Button1); }), int(Toolkit::mrOk));
         QVERIFY(hidden);
         QCOMPARE(F::Run(Form7, [] { F::Key(Form7, Qt::Key_Return); }), int(Toolkit::mrOk));
+    }
+
+    // A dialog holds its skin's picture only while it is on the screen, and paints it.
+    void SkinOnlyWhileShown_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<TSkinId>("id");
+        QTest::newRow("Form2") << 2 << TSkinId::Pause;
+        QTest::newRow("Form5") << 5 << TSkinId::Info;
+        QTest::newRow("Form6") << 6 << TSkinId::Info;
+        QTest::newRow("Form7") << 7 << TSkinId::About;
+        QTest::newRow("Form9") << 9 << TSkinId::Question;
+    }
+    void SkinOnlyWhileShown() {
+        QFETCH(int, dialog);
+        QFETCH(TSkinId, id);
+        Toolkit::TDialogFrame* d = F::Dialog(dialog);
+        auto* skin = d->findChild<Toolkit::TCoolForm*>();
+        QVERIFY(skin->Picture().isNull());
+        for (int round = 0; round < 2; ++round) {
+            QImage held, painted;
+            F::Run(d, [&] {
+                held = skin->Picture();
+                painted = skin->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                F::ClickAt(Button(d, 1));
+            });
+            QCOMPARE(held, Skin(id).Picture);
+            QCOMPARE(painted, Skin(id).Picture);
+            QVERIFY(skin->Picture().isNull());
+        }
     }
 
     // Each dialog as it is laid out: window, skin, texts, buttons.
