@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <cstdio>
 
@@ -15,6 +16,10 @@ void Report(const QString& text) {
 } // namespace
 
 std::unique_ptr<ISoundOutput> OpenSoundOutput(const QString& module, const TWaveList& clips) {
+    if (!QFileInfo::exists(module)) {
+        std::fprintf(stderr, "tumbalo: no sound: %s is missing\n", qPrintable(module));
+        return nullptr;
+    }
     // Never unloaded: the player's code must stay until the very end of the run.
     QLibrary library(module);
     const auto open = reinterpret_cast<TOpenSoundOutput>(library.resolve(SoundEntryName));
