@@ -7,6 +7,7 @@
 #include "Form9.h"
 
 #include <QObject>
+#include <QTimer>
 
 void CreateDialogs(TForm1& form1) {
     if (form1.DialogsCreated)
@@ -29,12 +30,13 @@ std::unique_ptr<TForm1> StartWindows() {
     auto form1 = std::make_unique<TForm1>();
     TForm1* form = form1.get();
     form->NeedDialogs = [form] { CreateDialogs(*form); };
-    QObject::connect(
-        form, &TForm1::FirstPainted, form,
-        [form] {
-            CreateDialogs(*form);
-            form->OpenSound();
-        },
-        Qt::QueuedConnection);
+    const auto rest = [form] {
+        CreateDialogs(*form);
+        form->OpenSound();
+    };
+    QObject::connect(form, &TForm1::FirstPainted, form, rest, Qt::QueuedConnection);
+    // A board that is never painted (a minimised start, say) must not leave the game
+    // without its dialogs: they come a quarter of a second after start-up all the same.
+    QTimer::singleShot(250, form, rest);
     return form1;
 }

@@ -8,9 +8,10 @@
 // (which sets up the game), then the dialogs, hidden and owned by it.
 std::unique_ptr<TForm1> CreateWindows();
 
-// The same order for the game's start: the main window now, the dialogs right after
-// it has first painted the board (or earlier, the moment one is needed), so the
-// dialogs' text and fonts do not hold back the first picture.
+// The same order for the game's start: the main window now, the dialogs (and the sound
+// player) right after it has first painted the board, so the dialogs' text and fonts do
+// not hold back the first picture. They come 250 ms after start-up at the latest, and
+// at once if the unicorn dialog is wanted before.
 std::unique_ptr<TForm1> StartWindows();
 
 // Creates the dialogs once; later calls do nothing.

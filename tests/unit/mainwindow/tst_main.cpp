@@ -9,6 +9,7 @@
 #include "windows/Form9.h"
 #include "windows/Windows.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -41,11 +42,26 @@ private slots:
     // At the game's start the dialogs come right after the board's first paint, in
     // their order, and only once.
     void DialogsFollowTheFirstPaint() {
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         const auto form = StartWindows();
         QVERIFY(form->findChildren<Toolkit::TDialogFrame*>().isEmpty());
         QCOMPARE(Form2, nullptr);
+        bool painted = false, createdAtPaint = false;
+        qint64 paintedAfter = 0;
+        QObject::connect(form.get(), &TForm1::FirstPainted, [&] {
+            painted = true;
+            createdAtPaint = form->DialogsCreated;
+            paintedAfter = sinceStart.elapsed();
+        });
         form->show();
-        QTRY_VERIFY(form->DialogsCreated);
+        QTRY_VERIFY(painted);
+        // The next round of events brings them.
+        QCoreApplication::processEvents();
+        QVERIFY(form->DialogsCreated);
+        // Unless the machine took longer to paint than the fallback waits.
+        if (paintedAfter < 200)
+            QVERIFY(!createdAtPaint);
         const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
         QCOMPARE(dialogs.size(), 5);
         QCOMPARE(dialogs[0], Form2);
@@ -57,6 +73,14 @@ private slots:
             QVERIFY(!dialog->isVisible());
         form->update();
         QTest::qWait(50);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 5);
+    }
+
+    // A board that is not painted does not keep the dialogs away.
+    void DialogsComeWithoutAPaint() {
+        const auto form = StartWindows();
+        QVERIFY(!form->DialogsCreated);
+        QTRY_VERIFY_WITH_TIMEOUT(form->DialogsCreated, 2000);
         QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 5);
     }
 
