@@ -7,15 +7,9 @@
 #include <QLibrary>
 #include <cstdio>
 
-namespace {
-
-void Report(const QString& text) {
-    Toolkit::ShowError(text);
-}
-
-} // namespace
-
-std::unique_ptr<ISoundOutput> OpenSoundOutput(const QString& module, const TWaveList& clips) {
+std::unique_ptr<ISoundOutput> OpenSoundOutput(const TWaveList& clips) {
+    const QString module =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/libtumbalo-sound.so");
     if (!QFileInfo::exists(module)) {
         std::fprintf(stderr, "tumbalo: no sound: %s is missing\n", qPrintable(module));
         return nullptr;
@@ -27,10 +21,5 @@ std::unique_ptr<ISoundOutput> OpenSoundOutput(const QString& module, const TWave
         std::fprintf(stderr, "tumbalo: no sound: %s\n", qPrintable(library.errorString()));
         return nullptr;
     }
-    return std::unique_ptr<ISoundOutput>(open(clips, &Report));
-}
-
-std::unique_ptr<ISoundOutput> OpenSoundOutput(const TWaveList& clips) {
-    return OpenSoundOutput(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/libtumbalo-sound.so"), clips);
+    return std::unique_ptr<ISoundOutput>(open(clips, &Toolkit::ShowError));
 }

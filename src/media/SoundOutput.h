@@ -25,5 +25,3 @@ inline constexpr char SoundEntryName[] = "TumbaloOpenSoundOutput";
 // Loads the sound module from the executable's folder and opens a player for the clips,
 // which must outlive it. Null when the module is missing or unusable: the game is silent.
 std::unique_ptr<ISoundOutput> OpenSoundOutput(const TWaveList& clips);
-// The same from the given file.
-std::unique_ptr<ISoundOutput> OpenSoundOutput(const QString& module, const TWaveList& clips);

@@ -5,8 +5,6 @@
 
 extern "C" Q_DECL_EXPORT ISoundOutput* TumbaloOpenSoundOutput(const TWaveList& clips,
                                                               TSoundReport report) {
-    return new TClipPlayer(clips, [report](const QString& text) {
-        if (report)
-            report(text);
-    });
+    // A player without a report stays silent about refusals.
+    return new TClipPlayer(clips, report ? std::function<void(const QString&)>(report) : nullptr);
 }
