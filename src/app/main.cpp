@@ -4,7 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Toolkit::TApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Toolkit::SetTitle(QStringLiteral("Tumbalo"));
 

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/DialogFrame.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -206,4 +207,43 @@ void TGame::EvaluatePair() {
     EnableCards();
     if (NewButton)
         NewButton->Tag = 1;
+    if (CardsLeft == 0)
+        EndRound();
+}
+
+void TGame::EndRound() {
+    if (!HighScoreList->Admits(Score)) {
+        const int result = ShowRoundWon ? ShowRoundWon(Score) : Toolkit::mrCancel;
+        if (result == Toolkit::mrOk) {
+            Timer1On();
+            ResetBoard();
+            Deal();
+        } else {
+            Toolkit::Terminate();
+        }
+        return;
+    }
+    if (EnterHighScore)
+        EnterHighScore(Score);
+    PlayClip(3);
+    if (ShowHighScores)
+        ShowHighScores();
+    ResetBoard();
+    Deal();
+}
+
+void TGame::ResetBoard() {
+    for (int n = 1; n <= 48; ++n) {
+        TKartya& card = *Cards[n];
+        if (card.FaceUp)
+            FlipDown(card);
+        if (card.isHidden())
+            card.show();
+    }
+    if (NewButton)
+        NewButton->Tag = 1;
+    OpenCount = 0;
+    CardsLeft = 48;
+    SetBonus(300);
+    SetScore(0);
 }

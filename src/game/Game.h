@@ -49,6 +49,14 @@ public:
     std::function<void(int)> ClipPlayer;
     // Shows the unicorn dialog with the bonus gained and waits until it closes.
     std::function<void(qint32)> ShowUnicornBonus;
+    // Shows the round-won dialog with the round's score; gives its result.
+    std::function<int(qint32)> ShowRoundWon;
+    // Takes the name for a score that enters the table and enters it; a store error
+    // is thrown on.
+    std::function<void(qint32)> EnterHighScore;
+    // Shows the table; the countdown stands still meanwhile and runs again only when
+    // the table is closed with its button.
+    std::function<void()> ShowHighScores;
 
     // Seams: replaced by tests.
     TClock Clock = SteadyClock();
@@ -88,7 +96,17 @@ public:
     // What a click on a card does.
     void Click(TKartya& card);
     // Resolves the two face-up cards: a pair leaves the board, a mismatch turns back.
+    // The round ends when the last pair has left.
     void EvaluatePair();
+
+    // The end of a round: a new high score is entered and the table shown, or the
+    // round-won dialog offers another round or the end of the program; then a new
+    // round is dealt. A store error ends it where it happens, the emptied board
+    // still playable.
+    void EndRound();
+    // Every card face down and on the board again, the busy flag idle, the counters
+    // of a fresh round. Faces, places and the timer are left alone.
+    void ResetBoard();
 
 private:
     qint32 Draw(qint32 n);

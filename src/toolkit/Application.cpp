@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <exception>
 
 namespace Toolkit {
 namespace {
@@ -18,9 +19,16 @@ std::function<void(const QString&)>& Reporter() {
     return reporter;
 }
 
+// exit() rather than quit(): Qt 6's quit() first asks every window to close and gives
+// up when one refuses, and the main window answers a close by asking to terminate.
 void PostQuit() {
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+QString MessageOf(const std::exception& error) {
+    return QString::fromUtf8(error.what());
 }
 
 } // namespace
@@ -66,6 +74,25 @@ int NestingDepth() {
 TerminationNotifier& TerminationNotifier::Instance() {
     static TerminationNotifier notifier;
     return notifier;
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(MessageOf(error));
+    }
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowError(MessageOf(error));
+        return true;
+    }
 }
 
 QString ErrorText(const QString& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -10,8 +11,9 @@ namespace Toolkit {
 void SetTitle(const QString& title);
 QString Title();
 
-// Asks the program to end. Nested loops finish their work; the request takes
-// effect once control is back in the main event loop.
+// Asks the program to end with exit status 0. Nested loops finish their work; the
+// request takes effect once control is back in the main event loop, without asking
+// the windows to close (a window that refuses to close cannot keep the program alive).
 void Terminate();
 // Whether the program has been asked to end.
 bool Terminated();
@@ -36,6 +38,22 @@ public:
     static TerminationNotifier& Instance();
 signals:
     void Requested();
+};
+
+// Runs an event handler of the program. An error it raises ends the handler there and
+// is shown by the general error report; the program goes on. Every place where the
+// toolkit hands a user's action to the program goes through here, so program code
+// needs no try of its own.
+void RunHandler(const std::function<void()>& handler);
+
+// The application object. An error that escapes a handler anyway is reported rather
+// than left to abort the program (Qt's own frames between are not unwound cleanly,
+// so RunHandler is the place that matters).
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
 };
 
 // The text the error report shows: a full stop is added when the message's

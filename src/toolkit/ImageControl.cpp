@@ -1,5 +1,6 @@
 #include "ImageControl.h"
 
+#include "Application.h"
 #include "KeyColour.h"
 
 #include <QMouseEvent>
@@ -51,7 +52,7 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
         return;
     FPressed = false;
     if (rect().contains(event->position().toPoint()))
-        Click();
+        RunHandler([this] { Click(); });
 }
 
 } // namespace Toolkit

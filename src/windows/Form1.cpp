@@ -1,6 +1,10 @@
 #include "Form1.h"
 
 #include "Form5.h"
+#include "Form6.h"
+#include "Windows.h"
+
+#include "scores/HighScoreDialogs.h"
 
 #include "media/Skins.h"
 #include "toolkit/Application.h"
@@ -47,11 +51,20 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
             Player->Play(n);
     };
     Game->ShowUnicornBonus = [this](qint32 bonus) {
-        if (!DialogsCreated && NeedDialogs)
-            NeedDialogs();
+        EnsureDialogs();
         Form5->Tag = bonus;
         Form5->ShowModal();
     };
+    Game->ShowRoundWon = [this](qint32 score) {
+        EnsureDialogs();
+        Form6->RxLabel1->SetCaption(QString::number(score));
+        return Form6->ShowModal();
+    };
+    Game->EnterHighScore = [this](qint32 score) {
+        EnsureDialogs();
+        ::EnterHighScore(*Form4, *Game->SettingsStore, *Game->HighScoreList, score);
+    };
+    Game->ShowHighScores = [this] { ShowHighScores(); };
     FormCreate();
 }
 
@@ -62,6 +75,15 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     Game->InitGame();
+}
+
+void TForm1::EnsureDialogs() {
+    CreateDialogs(*this);
+}
+
+void TForm1::ShowHighScores() {
+    EnsureDialogs();
+    ::ShowHighScores(*Form3, *Game->HighScoreList, Game->Timer1);
 }
 
 void TForm1::OpenSound() {
@@ -96,7 +118,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // The system's close command ends the program once the current work is done.
+    // The system's close command ends the program once the current work is done; the
+    // window itself stays until then.
     event->ignore();
     Toolkit::Terminate();
 }

@@ -38,9 +38,13 @@ public:
     // Loads the sound player; only the first call does anything.
     void OpenSound();
 
-    // Set once the dialogs exist; NeedDialogs creates them when they were put off.
+    // Every dialog exists afterwards. Whatever shows a dialog calls this first: the
+    // dialogs are made only once the board has been painted.
+    void EnsureDialogs();
     bool DialogsCreated = false;
-    std::function<void()> NeedDialogs;
+    // The high-score table, with the countdown stopped while it is open and started
+    // again only when it is closed with its button.
+    void ShowHighScores();
 
 signals:
     // The board has been painted for the first time.

@@ -1,6 +1,6 @@
 #include "Form2.h"
 
-#include "DialogParts.h"
+#include "media/DialogParts.h"
 
 TForm2* Form2 = nullptr;
 

@@ -1,6 +1,6 @@
 #include "Form5.h"
 
-#include "DialogParts.h"
+#include "media/DialogParts.h"
 
 TForm5* Form5 = nullptr;
 

@@ -1,6 +1,6 @@
 #include "Form6.h"
 
-#include "DialogParts.h"
+#include "media/DialogParts.h"
 
 TForm6* Form6 = nullptr;
 

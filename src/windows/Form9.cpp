@@ -1,6 +1,6 @@
 #include "Form9.h"
 
-#include "DialogParts.h"
+#include "media/DialogParts.h"
 
 TForm9* Form9 = nullptr;
 

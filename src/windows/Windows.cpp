@@ -5,6 +5,8 @@
 #include "Form6.h"
 #include "Form7.h"
 #include "Form9.h"
+#include "scores/Form3.h"
+#include "scores/Form4.h"
 
 #include <QObject>
 #include <QTimer>
@@ -14,6 +16,8 @@ void CreateDialogs(TForm1& form1) {
         return;
     form1.DialogsCreated = true;
     new TForm2(&form1);
+    new TForm3(&form1);
+    new TForm4(&form1);
     new TForm5(&form1);
     new TForm6(&form1);
     new TForm7(&form1);
@@ -29,7 +33,6 @@ std::unique_ptr<TForm1> CreateWindows() {
 std::unique_ptr<TForm1> StartWindows() {
     auto form1 = std::make_unique<TForm1>();
     TForm1* form = form1.get();
-    form->NeedDialogs = [form] { CreateDialogs(*form); };
     const auto rest = [form] {
         CreateDialogs(*form);
         form->OpenSound();

@@ -11,7 +11,7 @@ std::unique_ptr<TForm1> CreateWindows();
 // The same order for the game's start: the main window now, the dialogs (and the sound
 // player) right after it has first painted the board, so the dialogs' text and fonts do
 // not hold back the first picture. They come 250 ms after start-up at the latest, and
-// at once if the unicorn dialog is wanted before.
+// at once if a dialog is wanted before.
 std::unique_ptr<TForm1> StartWindows();
 
 // Creates the dialogs once; later calls do nothing.

@@ -8,6 +8,7 @@
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
+#include "windows/Windows.h"
 
 #include <QTest>
 #include <QTimer>
@@ -20,11 +21,7 @@ struct TDialogFixture {
     bool Exposed = false;
 
     TDialogFixture() {
-        new TForm2(Main.get());
-        new TForm5(Main.get());
-        new TForm6(Main.get());
-        new TForm7(Main.get());
-        new TForm9(Main.get());
+        CreateDialogs(*Main);
         Main->show();
         Exposed = QTest::qWaitForWindowExposed(Main.get());
         Main->move(100, 80);

@@ -1,6 +1,8 @@
 // The main window wires the rules to its controls and dialogs.
 #include "FixedRandom.h"
 #include "FreshConfig.h"
+#include "scores/Form3.h"
+#include "scores/Form4.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form5.h"
@@ -63,17 +65,14 @@ private slots:
         if (paintedAfter < 200)
             QVERIFY(!createdAtPaint);
         const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
-        QCOMPARE(dialogs.size(), 5);
-        QCOMPARE(dialogs[0], Form2);
-        QCOMPARE(dialogs[1], Form5);
-        QCOMPARE(dialogs[2], Form6);
-        QCOMPARE(dialogs[3], Form7);
-        QCOMPARE(dialogs[4], Form9);
+        const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4, Form5,
+                                                     Form6, Form7, Form9};
+        QCOMPARE(dialogs, order);
         for (auto* dialog : dialogs)
             QVERIFY(!dialog->isVisible());
         form->update();
         QTest::qWait(50);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 5);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
     }
 
     // A board that is not painted does not keep the dialogs away.
@@ -81,7 +80,7 @@ private slots:
         const auto form = StartWindows();
         QVERIFY(!form->DialogsCreated);
         QTRY_VERIFY_WITH_TIMEOUT(form->DialogsCreated, 2000);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 5);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
     }
 
     // A dialog wanted before the board has painted is made on the spot.
@@ -94,14 +93,15 @@ private slots:
         });
         form->Game->ShowUnicornBonus(42);
         QCOMPARE(shown, QStringLiteral("42"));
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 5);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
     }
 
     // The unicorn pair opens the bonus dialog with the bonus gained; the round goes on
     // once it is closed.
     void UnicornPairShowsTheBonusDialog() {
         TForm1 form;
-        TForm5 dialog(&form);
+        form.EnsureDialogs();
+        TForm5& dialog = *Form5;
         form.Game->Rng = std::make_unique<TFixedRandom>(0);
         form.Game->Deal();
         form.Game->Timer1Off();

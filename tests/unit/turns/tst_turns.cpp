@@ -18,6 +18,7 @@ struct TTurnFixture {
     Toolkit::ImageControl NewButton{&Board};
     QList<int> Clips;
     QList<qint32> UnicornDialogs;
+    QList<qint32> HighScores; // the scores the round end asked a name for
 
     TTurnFixture() {
         Board.resize(760, 564);
@@ -26,6 +27,7 @@ struct TTurnFixture {
         Game.Rng = std::make_unique<TFixedRandom>(0);
         Game.ClipPlayer = [this](int n) { Clips.append(n); };
         Game.ShowUnicornBonus = [this](qint32 bonus) { UnicornDialogs.append(bonus); };
+        Game.EnterHighScore = [this](qint32 score) { HighScores.append(score); };
         Game.InitGame();
         Game.Timer1Off(); // ticks only where a test wants them
         Board.show();
@@ -249,11 +251,8 @@ private slots:
             f.ClickCard(n);
             f.ClickCard(n + 24);
         }
-        QCOMPARE(f.Game.Score, 530);
-        QCOMPARE(f.Game.CardsLeft, 0);
+        QCOMPARE(f.HighScores, QList<qint32>{530});
         QCOMPARE(f.UnicornDialogs, QList<qint32>{300});
-        for (int n = 1; n <= 48; ++n)
-            QVERIFY(f.Card(n).isHidden());
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/Skins.h"
+#include "Skins.h"
 #include "toolkit/DialogFrame.h"
 #include "toolkit/ShadowLabel.h"
 #include "toolkit/SkinForm.h"
