@@ -29,23 +29,27 @@ int TEditBox::CharacterCount(const QString& text) {
     return count;
 }
 
-void TEditBox::Changed(const QString& text) {
-    if (FReverting)
+void TEditBox::Changed(const QString&) {
+    if (FReverting || FCurrent == text())
         return;
     FBefore = FCurrent;
-    FCurrent = text;
+    FCurrent = text();
 }
 
-void TEditBox::Edited(const QString& text) {
-    const int count = CharacterCount(text);
-    if (count <= FMaxTyped || count <= CharacterCount(FBefore))
+void TEditBox::Edited(const QString& edited) {
+    // The text before this edit, whether or not its change has been seen yet.
+    const QString before = FCurrent == edited ? FBefore : FCurrent;
+    const int count = CharacterCount(edited);
+    if (count <= FMaxTyped || count <= CharacterCount(before)) {
+        Changed(edited);
         return;
+    }
     // Typed, pasted or dropped past the limit: the edit is undone as a whole.
     FReverting = true;
-    setText(FBefore);
-    setCursorPosition(std::min(FCursorBefore, int(FBefore.size())));
+    setText(before);
+    setCursorPosition(std::min(FCursorBefore, int(before.size())));
     FReverting = false;
-    FCurrent = FBefore;
+    FCurrent = before;
 }
 
 void TEditBox::focusInEvent(QFocusEvent* event) {
