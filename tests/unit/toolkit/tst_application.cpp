@@ -1,25 +1,54 @@
 // The application-wide pieces: the error report's text and the termination request.
 #include "toolkit/Application.h"
+#include "toolkit/ImageControl.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
 
 namespace {
 
 // Runs the main loop until something ends it, or for five seconds at most; gives
 // how long it ran.
-qint64 RunMainLoop() {
+qint64 RunMainLoop(int* status = nullptr) {
     QTimer failsafe;
     failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    QObject::connect(&failsafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
     failsafe.start(5000);
     QElapsedTimer clock;
     clock.start();
-    QCoreApplication::exec();
+    const int result = QCoreApplication::exec();
+    if (status)
+        *status = result;
     return clock.elapsed();
 }
+
+// A main window as the game has one: the close command asks the program to end, and the
+// window stays until it does.
+class TRefusingWindow : public QWidget {
+public:
+    int Closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++Closes;
+        event->ignore();
+        Toolkit::Terminate();
+    }
+};
+
+// A control whose click handler fails.
+class TFailingControl : public Toolkit::ImageControl {
+public:
+    int Clicks = 0;
+    void Click() override {
+        ++Clicks;
+        throw std::runtime_error("Failed to set data for 'Sound'");
+    }
+};
 
 } // namespace
 
@@ -89,6 +118,46 @@ private slots:
     void TerminationFromTheMainLoopEndsIt() {
         QTimer::singleShot(0, [] { Toolkit::Terminate(); });
         QVERIFY2(RunMainLoop() < 4000, "the request ended the main loop, not the fail-safe");
+    }
+
+    // A shown window that refuses to close does not keep the program alive, and is not
+    // asked to close over and over: the end comes with status 0, by a close command too.
+    void TerminationWithAWindowThatRefusesToClose_data() {
+        QTest::addColumn<bool>("byCloseCommand");
+        QTest::newRow("exit request") << false;
+        QTest::newRow("close command") << true;
+    }
+    void TerminationWithAWindowThatRefusesToClose() {
+        QFETCH(bool, byCloseCommand);
+        TRefusingWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTimer::singleShot(0, [&] {
+            if (byCloseCommand)
+                window.close();
+            else
+                Toolkit::Terminate();
+        });
+        int status = -1;
+        QVERIFY2(RunMainLoop(&status) < 4000, "the request ended the main loop");
+        QCOMPARE(status, 0);
+        QCOMPARE(window.Closes, byCloseCommand ? 1 : 0);
+        QVERIFY(window.isVisible());
+    }
+
+    // An error raised by a click's handler ends that handler and is shown by the error
+    // report; the program goes on and the control answers the next click.
+    void HandlerErrorsAreReported() {
+        QStringList reports;
+        Toolkit::SetErrorReporter([&](const QString& text) { reports << text; });
+        TFailingControl control;
+        control.resize(40, 40);
+        control.show();
+        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(20, 20));
+        Toolkit::SetErrorReporter({});
+        QCOMPARE(control.Clicks, 2);
+        QCOMPARE(reports, QStringList(2, QStringLiteral("Failed to set data for 'Sound'")));
     }
 };
 
