@@ -1,10 +1,12 @@
-// tumbalo-shots OUTDIR   writes main.png and one PNG per message dialog, as
+// tumbalo-shots OUTDIR   writes main.png and one PNG per dialog, as
 //                        the screen shows them over the main window
 // tumbalo-shots --serve  shows the main window, then for each line read on
-//                        standard input: "Form2" (or 5, 6, 7, 9) shows that
+//                        standard input: "Form2" (or 3 to 7, 9) shows that
 //                        dialog modally and answers "Form2 <result> <x> <y>";
 //                        "Tag <n>" sets Form5's bonus; "Score <text>" sets
 //                        Form6's figure
+#include "scores/Form3.h"
+#include "scores/Form4.h"
 #include "toolkit/Application.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
@@ -61,10 +63,9 @@ QImage ScreenAround(const QRect& r, int margin) {
 }
 
 std::map<QString, Toolkit::TDialogFrame*> Dialogs() {
-    return {{QStringLiteral("Form2"), Form2},
-            {QStringLiteral("Form5"), Form5},
-            {QStringLiteral("Form6"), Form6},
-            {QStringLiteral("Form7"), Form7},
+    return {{QStringLiteral("Form2"), Form2}, {QStringLiteral("Form3"), Form3},
+            {QStringLiteral("Form4"), Form4}, {QStringLiteral("Form5"), Form5},
+            {QStringLiteral("Form6"), Form6}, {QStringLiteral("Form7"), Form7},
             {QStringLiteral("Form9"), Form9}};
 }
 
@@ -81,6 +82,13 @@ int Screenshots(const QString& out) {
     bool ok = ScreenAround(Form1->frameGeometry(), 24).save(out + QStringLiteral("/main.png"));
     Form5->Tag = 125;
     Form6->RxLabel1->SetCaption(QStringLiteral("250"));
+    const THighScoreList& table = *Form1->Game->HighScoreList;
+    for (int row = 1; row <= TForm3::Rows; ++row) {
+        Form3->Names[row - 1]->SetCaption(table.Entry(row).Nev);
+        Form3->Scores[row - 1]->SetCaption(QString::number(table.Entry(row).Pont));
+    }
+    Form4->RxLabel1->SetCaption(QStringLiteral("250"));
+    Form4->Edit1->setText(QStringLiteral("Anonymous"));
     for (const auto& [name, dialog] : Dialogs()) {
         QTimer::singleShot(800, dialog, [&ok, &out, name = name, dialog = dialog] {
             ok = ScreenAround(dialog->frameGeometry(), 24)
