@@ -107,6 +107,10 @@ private slots:
                                      30000);
         QVERIFY2(tree.Finished && tree.Status == 0, tree.Out + tree.Err);
 
+        QFile entry(root + QStringLiteral("/usr/share/applications/" TUMBALO_APP_ID ".desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains("\nExec=/usr/games/tumbalo\n"));
+
         const QString errors = FWork.filePath(QStringLiteral("stderr"));
         TGameProcess game;
         QVERIFY(StartKeepingErrors(game, root + QStringLiteral("/usr/games/tumbalo"), errors));

@@ -156,8 +156,8 @@ private slots:
         QSettings entry(DesktopFile(), QSettings::IniFormat);
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), AppId);
-        QCOMPARE(entry.value(QStringLiteral("Exec")).toString(),
-                 QFileInfo(Executable()).fileName());
+        // The full path: a menu finds it whether or not its folder is on PATH.
+        QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), Executable());
         const QString categories = ReadText(DesktopFile());
         for (const char* c : {"Game", "CardGame", "KidsGame"})
             QVERIFY2(categories.contains(QRegularExpression(
