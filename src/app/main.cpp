@@ -1,10 +1,22 @@
+#include "BuildConfig.h"
+#include "CommandLine.h"
 #include "toolkit/Application.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Answered before any window system is touched, so they work anywhere.
+    if (const auto status = HandleCommandLine(argc, argv))
+        return *status;
+    if (!DisplayAvailable())
+        return NoDisplay();
+    // The desktop matches the window to its menu entry and icon by this id.
+    QGuiApplication::setDesktopFileName(QLatin1String(BuildConfig::AppId));
+    TPlatformGuard guard;
+
     Toolkit::TApplication app(argc, argv);
+    guard.Passed();
     QApplication::setQuitOnLastWindowClosed(false);
     Toolkit::SetTitle(QStringLiteral("Tumbalo"));
 

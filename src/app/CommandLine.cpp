@@ -1,0 +1,122 @@
+#include "CommandLine.h"
+
+#include "BuildConfig.h"
+
+#include <QCommandLineParser>
+#include <QList>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+void Print(std::FILE* to, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+    std::fflush(to);
+}
+
+int UsageError(const QString& what) {
+    Print(stderr,
+          QStringLiteral("tumbalo: %1\nTry 'tumbalo --help' for more information.\n").arg(what));
+    return 2;
+}
+
+QString Env(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+// Qt's messages held back while the platform starts.
+QList<std::pair<QtMsgType, QString>> Held;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg) {
+        Held.append({type, text});
+        return;
+    }
+    // The platform could not start; nothing of Qt is usable, so end here, plainly.
+    QString where;
+    if (!Env("DISPLAY").isEmpty())
+        where = QStringLiteral("the display \"%1\" cannot be opened").arg(Env("DISPLAY"));
+    else if (!Env("WAYLAND_DISPLAY").isEmpty())
+        where = QStringLiteral("the Wayland display \"%1\" cannot be opened")
+                    .arg(Env("WAYLAND_DISPLAY"));
+    else
+        where = QStringLiteral("no window can be opened on the platform \"%1\"")
+                    .arg(Env("QT_QPA_PLATFORM"));
+    Print(stderr, QStringLiteral("tumbalo: cannot start: %1.\n").arg(where));
+    std::_Exit(1);
+}
+
+} // namespace
+
+std::optional<int> HandleCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("A card-matching memory game for children: find the pairs of creatures,\n"
+                       "and the unicorn pair for a bonus. It starts straight into play."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    if (!parser.parse(arguments))
+        return UsageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError(
+            QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help)) {
+        // Qt names the executable only once an application object exists.
+        const QString text = parser.helpText();
+        Print(stdout, QStringLiteral("Usage: tumbalo [options]") + text.mid(text.indexOf('\n')));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("tumbalo %1\n").arg(QLatin1String(BuildConfig::Version)));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+bool DisplayAvailable() {
+    // A platform chosen by hand (offscreen, say) is left to Qt; the guard catches a failure.
+    return !Env("QT_QPA_PLATFORM").isEmpty() || !Env("DISPLAY").isEmpty() ||
+           !Env("WAYLAND_DISPLAY").isEmpty();
+}
+
+int NoDisplay() {
+    Print(stderr, QStringLiteral("tumbalo: cannot start: no display found (neither DISPLAY nor "
+                                 "WAYLAND_DISPLAY is set).\n"));
+    return 1;
+}
+
+TPlatformGuard::TPlatformGuard() {
+    FPrevious = qInstallMessageHandler(HoldMessage);
+}
+
+TPlatformGuard::~TPlatformGuard() {
+    Passed();
+}
+
+void TPlatformGuard::Passed() {
+    if (!FActive)
+        return;
+    FActive = false;
+    qInstallMessageHandler(FPrevious);
+    const QMessageLogContext context;
+    for (const auto& [type, text] : std::as_const(Held)) {
+        if (FPrevious)
+            FPrevious(type, context, text);
+        else
+            Print(stderr, text + QLatin1Char('\n'));
+    }
+    Held.clear();
+}
