@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 namespace Toolkit {
 namespace {
@@ -25,8 +26,8 @@ QFont HintFont() {
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 QRect TextExtent(const QString& text, int wrapWidth) {
-    return QFontMetrics(HintFont()).boundingRect(QRect(0, 0, std::max(1, wrapWidth), 1 << 20),
-                                                 TextFlags, text);
+    return QFontMetrics(HintFont())
+        .boundingRect(QRect(0, 0, std::max(1, wrapWidth), 1 << 20), TextFlags, text);
 }
 
 // The outline of the body, its last row and column included: quarter-ellipses of 16 x 16.
@@ -207,10 +208,9 @@ bool THintStyle::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove: {
-        const QPoint global =
-            event->type() == QEvent::Enter
-                ? static_cast<QEnterEvent*>(event)->globalPosition().toPoint()
-                : static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        const QPoint global = event->type() == QEvent::Enter
+                                  ? static_cast<QEnterEvent*>(event)->globalPosition().toPoint()
+                                  : static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         if (control != FControl) {
             Hide();
             FControl = control;

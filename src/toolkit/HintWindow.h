@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QPixmap>
 #include <QRegion>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 

@@ -36,11 +36,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     }
     Game->BonusDigits = ub;
     Game->ScoreDigits = ts;
-    new_ = new Toolkit::ImageControl(this);
-    new_->setGeometry(655, 287, 40, 40);
-    new_->SetPicture(Lists.gombok.Item(11));
-    new_->SetTransparent(true);
-    new_->Tag = 1;
+    BuildControls();
     Game->NewButton = new_;
     hangok = LoadClips();
     // The sound libraries are loaded later: they take longer to load than the board
@@ -75,6 +71,7 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     Game->InitGame();
+    ShowSoundSwitch();
 }
 
 void TForm1::EnsureDialogs() {

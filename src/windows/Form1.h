@@ -4,9 +4,13 @@
 #include "media/PictureLists.h"
 #include "media/SoundOutput.h"
 #include "media/WaveList.h"
+#include "toolkit/HintWindow.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/PictureButton.h"
 #include "toolkit/SkinForm.h"
+#include "toolkit/SmallButton.h"
 
+#include <QUrl>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -30,8 +34,37 @@ public:
     Toolkit::TCoolForm* CoolForm1 = nullptr;
     std::array<Toolkit::ImageControl*, 3> ub{};
     std::array<Toolkit::ImageControl*, 3> ts{};
-    // The New game button; its Tag is the board's busy flag.
-    Toolkit::ImageControl* new_ = nullptr;
+    // The window's own buttons and the command column (Controls.cpp, Commands.cpp).
+    Toolkit::TSmallButton* gomb_kilep = nullptr;
+    Toolkit::TSmallButton* gomb_kicsinyit = nullptr;
+    // New game; its Tag is the board's busy flag.
+    Toolkit::TPictureButton* new_ = nullptr;
+    Toolkit::TPictureButton* LMDMMButton4 = nullptr; // High scores
+    Toolkit::ImageControl* Image3 = nullptr;         // the sound switch
+    Toolkit::TPictureButton* LMDMMButton3 = nullptr; // Pause
+    Toolkit::TPictureButton* LMDMMButton1 = nullptr; // About
+    Toolkit::TPictureButton* LMDMMButton2 = nullptr; // Visit homepage
+    Toolkit::THintStyle* LMDShapeHint1 = nullptr;
+    // Hands an address to the desktop's browser without waiting; replaced by tests.
+    std::function<bool(const QUrl&)> OpenUrl;
+
+    // Makes the seven controls at their places, with their hints and handlers.
+    void BuildControls();
+    // Image3 shows the sound switch as SoundOn has it.
+    void ShowSoundSwitch();
+    void gomb_kilepClick();
+    void gomb_kilepMouseEnter();
+    void gomb_kilepMouseExit();
+    void gomb_kicsinyitClick();
+    void gomb_kicsinyitMouseEnter();
+    void gomb_kicsinyitMouseExit();
+    // The six commands; each stops and restarts Timer1 by its own rule.
+    void newClick();
+    void Image1Click();
+    void Image3Click();
+    void Image2Click();
+    void LMDMMButton1Click();
+    void Image5Click();
 
     void FormCreate();
     void FormShow();

@@ -1,0 +1,68 @@
+// The six commands of the column beside the board. Those that open a dialog stop the
+// countdown first; each starts it again by its own rule.
+#include "Commands.h"
+
+#include "Form1.h"
+#include "Form2.h"
+#include "Form7.h"
+#include "Form9.h"
+
+#include "scores/SettingsStore.h"
+
+QUrl HomepageAddress() {
+    return QUrl(QStringLiteral(TUMBALO_HOMEPAGE), QUrl::StrictMode);
+}
+
+void TForm1::newClick() {
+    // A pair is being evaluated: the board must not be reset under it.
+    if (new_->Tag != 1)
+        return;
+    Game->Timer1Off();
+    EnsureDialogs();
+    if (Form9->ShowModal() == Toolkit::mrOk) {
+        Game->ResetBoard();
+        Game->Deal();
+    }
+    Game->Timer1On();
+}
+
+void TForm1::Image1Click() {
+    ShowHighScores();
+}
+
+void TForm1::Image3Click() {
+    Game->SoundOn = !Game->SoundOn;
+    ShowSoundSwitch();
+    // A store that cannot be written throws; the general error report shows it.
+    Game->SettingsStore->WriteSwitch(SettingsSection, QStringLiteral("Sound"), Game->SoundOn);
+}
+
+void TForm1::Image2Click() {
+    Game->Timer1Off();
+    EnsureDialogs();
+    if (Form2->ShowModal() == Toolkit::mrOk)
+        Game->Timer1On();
+}
+
+void TForm1::LMDMMButton1Click() {
+    Game->Timer1Off();
+    EnsureDialogs();
+    Form7->ShowModal();
+    Game->Timer1On();
+}
+
+void TForm1::Image5Click() {
+    Game->Timer1Off();
+    const QUrl homepage = HomepageAddress();
+    // Whether the desktop could open it changes nothing: the game pauses all the same.
+    if (IsWebAddress(homepage) && OpenUrl)
+        OpenUrl(homepage);
+    EnsureDialogs();
+    if (Form2->ShowModal() == Toolkit::mrOk)
+        Game->Timer1On();
+}
+
+bool IsWebAddress(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}

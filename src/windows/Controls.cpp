@@ -1,0 +1,106 @@
+// The main window's own buttons and the command column beside the board.
+#include "Form1.h"
+
+#include "toolkit/Application.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+constexpr QRgb Magenta = qRgb(255, 0, 255);
+
+} // namespace
+
+void TForm1::BuildControls() {
+    const Toolkit::BitmapList& gombok = Lists.gombok;
+    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    gomb_kilep = new Toolkit::TSmallButton(this);
+    gomb_kilep->setObjectName(QStringLiteral("gomb_kilep"));
+    gomb_kilep->move(721, 16);
+    gomb_kilep->SetFace(gombok.Item(0));
+    gomb_kilep->SetGlyph(gombok.Item(0));
+    connect(gomb_kilep, &Toolkit::TSmallButton::Clicked, this, &TForm1::gomb_kilepClick);
+    connect(gomb_kilep, &Toolkit::TSmallButton::PointerMoved, this, &TForm1::gomb_kilepMouseEnter);
+    connect(gomb_kilep, &Toolkit::TSmallButton::PointerLeft, this, &TForm1::gomb_kilepMouseExit);
+
+    gomb_kicsinyit = new Toolkit::TSmallButton(this);
+    gomb_kicsinyit->setObjectName(QStringLiteral("gomb_kicsinyit"));
+    gomb_kicsinyit->move(699, 16);
+    gomb_kicsinyit->SetFace(gombok.Item(0));
+    gomb_kicsinyit->SetGlyph(gombok.Item(2));
+    connect(gomb_kicsinyit, &Toolkit::TSmallButton::Clicked, this, &TForm1::gomb_kicsinyitClick);
+    connect(gomb_kicsinyit, &Toolkit::TSmallButton::PointerMoved, this,
+            &TForm1::gomb_kicsinyitMouseEnter);
+    connect(gomb_kicsinyit, &Toolkit::TSmallButton::PointerLeft, this,
+            &TForm1::gomb_kicsinyitMouseExit);
+
+    LMDShapeHint1 = new Toolkit::THintStyle(this);
+
+    struct TCommandButton {
+        Toolkit::TPictureButton** Button;
+        const char* Name;
+        int Top, Rest, Over;
+        QString Hint;
+        void (TForm1::*Handler)();
+    };
+    const TCommandButton column[] = {
+        {&new_, "new", 287, 11, 10, QStringLiteral("New game"), &TForm1::newClick},
+        {&LMDMMButton4, "LMDMMButton4", 330, 7, 6, QStringLiteral("High scores"),
+         &TForm1::Image1Click},
+        {&LMDMMButton3, "LMDMMButton3", 417, 13, 12, QStringLiteral("Pause"), &TForm1::Image2Click},
+        {&LMDMMButton1, "LMDMMButton1", 460, 5, 4, QStringLiteral("About..."),
+         &TForm1::LMDMMButton1Click},
+        {&LMDMMButton2, "LMDMMButton2", 504, 9, 8, QStringLiteral("Visit homepage"),
+         &TForm1::Image5Click},
+    };
+    for (const TCommandButton& c : column) {
+        auto* button = new Toolkit::TPictureButton(this);
+        button->setObjectName(QLatin1String(c.Name));
+        button->move(655, c.Top);
+        // Held down, a command button shows its rest face.
+        button->SetFaces(gombok.Item(c.Rest), gombok.Item(c.Over), gombok.Item(c.Rest));
+        button->SetInertColour(Magenta);
+        LMDShapeHint1->SetHint(button, c.Hint);
+        connect(button, &Toolkit::ImageControl::Clicked, this, c.Handler);
+        *c.Button = button;
+    }
+    new_->Tag = 1;
+
+    Image3 = new Toolkit::ImageControl(this);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setGeometry(655, 373, 40, 40);
+    Image3->SetPicture(gombok.Item(15));
+    Image3->SetTransparent(true);
+    LMDShapeHint1->SetHint(Image3, QStringLiteral("Sound on/off"));
+    connect(Image3, &Toolkit::ImageControl::Clicked, this, &TForm1::Image3Click);
+}
+
+void TForm1::ShowSoundSwitch() {
+    Image3->SetPicture(Lists.gombok.Item(Game->SoundOn ? 15 : 17));
+}
+
+void TForm1::gomb_kilepClick() {
+    Toolkit::Terminate();
+}
+
+void TForm1::gomb_kilepMouseEnter() {
+    gomb_kilep->SetGlyph(Lists.gombok.Item(1));
+}
+
+void TForm1::gomb_kilepMouseExit() {
+    gomb_kilep->SetGlyph(Lists.gombok.Item(0));
+}
+
+void TForm1::gomb_kicsinyitClick() {
+    // Timer1 runs on: the countdown goes on while the window is minimised.
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TForm1::gomb_kicsinyitMouseEnter() {
+    gomb_kicsinyit->SetGlyph(Lists.gombok.Item(3));
+}
+
+void TForm1::gomb_kicsinyitMouseExit() {
+    gomb_kicsinyit->SetGlyph(Lists.gombok.Item(2));
+}
