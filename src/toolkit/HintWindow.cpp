@@ -30,9 +30,10 @@ QRect TextExtent(const QString& text, int wrapWidth) {
         .boundingRect(QRect(0, 0, std::max(1, wrapWidth), 1 << 20), TextFlags, text);
 }
 
-// The outline of the body, its last row and column included: quarter-ellipses of 16 x 16.
+// The outline of the body on its first and last rows and columns: quarter-ellipses of
+// 16 x 16. Stroked through pixel centres, so each edge covers exactly one pixel.
 void DrawOutline(QPainter& painter, const QRect& body) {
-    painter.drawRoundedRect(body.adjusted(0, 0, -1, -1), 8, 8);
+    painter.drawRoundedRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
 QRegion ScreensRegion() {
@@ -142,7 +143,6 @@ void THintWindow::ShowAt(const QString& text, const QRect& place, int wrapWidth,
     setGeometry(place);
     update();
     show();
-    raise();
 }
 
 void THintWindow::paintEvent(QPaintEvent*) {
@@ -185,6 +185,8 @@ void THintStyle::SetHint(QWidget* control, const QString& text) {
     if (had)
         return;
     control->installEventFilter(this);
+    // The pointer must be seen resting, so every movement over the control is wanted.
+    control->setMouseTracking(true);
     connect(control, &QObject::destroyed, this, [this, control] {
         if (FControl == control) {
             FControl = nullptr;

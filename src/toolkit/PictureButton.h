@@ -46,7 +46,7 @@ private:
     void CheckPointer();
 
     QImage FFaces[3];
-    QRgb FInert = qRgb(255, 0, 255);
+    QRgb FInert = 0xFF00FF; // RGB only
     TState FState = TState::Rest;
     QTimer FCheck;
 };
