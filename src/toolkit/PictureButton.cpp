@@ -1,5 +1,7 @@
 #include "PictureButton.h"
 
+#include "Application.h"
+
 #include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -69,7 +71,7 @@ void TPictureButton::mouseReleaseEvent(QMouseEvent* event) {
     }
     // Off the round part the check brings the rest face back within 100 ms.
     SetState(TState::Over);
-    Click();
+    RunHandler([this] { Click(); });
 }
 
 void TPictureButton::mouseMoveEvent(QMouseEvent* event) {

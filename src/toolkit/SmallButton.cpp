@@ -1,5 +1,6 @@
 #include "SmallButton.h"
 
+#include "Application.h"
 #include "KeyColour.h"
 
 #include <QMouseEvent>
@@ -53,7 +54,7 @@ void TSmallButton::mouseReleaseEvent(QMouseEvent* event) {
         return;
     SetHeld(false);
     if (rect().contains(event->position().toPoint()))
-        emit Clicked();
+        RunHandler([this] { emit Clicked(); });
 }
 
 void TSmallButton::mouseMoveEvent(QMouseEvent* event) {

@@ -96,6 +96,9 @@ struct TMainFixture {
             for (auto* b : dialog->findChildren<Toolkit::TDialogButton*>())
                 if (b->ModalResult == wanted)
                     button = b;
+            // The table's button sets its result in its own handler.
+            if (!button && answer == TAnswer::Ok)
+                button = dialog->findChild<Toolkit::TDialogButton*>(QStringLiteral("Button1"));
         }
         if (button)
             QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
@@ -290,6 +293,7 @@ private slots:
             bool RunsOnOk, RunsOnCancel;
         } commands[] = {
             {"New game", "new", "TForm9", true, true},
+            {"High scores", "LMDMMButton4", "TForm3", true, false},
             {"Pause", "LMDMMButton3", "TForm2", true, false},
             {"About", "LMDMMButton1", "TForm7", true, true},
             {"Visit homepage", "LMDMMButton2", "TForm2", true, false},
@@ -459,6 +463,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ERegistryException, fix.Main->Image3Click());
         QVERIFY(!fix.Main->Game->SoundOn);
         QCOMPARE(fix.Main->Image3->Picture(), fix.Main->Lists.gombok.Item(17));
+        // Clicked, the general error report shows it and the game goes on.
+        QStringList reports;
+        Toolkit::SetErrorReporter([&](const QString& text) { reports << text; });
+        fix.Click(fix.Main->Image3);
+        Toolkit::SetErrorReporter({});
+        QCOMPARE(reports, QStringList{QStringLiteral(
+                              "Failed to create key Software\\Quarnhelm\\Tumbalo\\Settings.")});
+        QVERIFY(fix.Main->Game->SoundOn);
+        QCOMPARE(fix.Main->Image3->Picture(), fix.Main->Lists.gombok.Item(15));
     }
 
     // Visit homepage hands the fixed address to the desktop before pausing; a desktop
