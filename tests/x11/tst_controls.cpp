@@ -1,0 +1,173 @@
+// The window's own buttons and the command column on a real X server, once without
+// and once with a window manager: the exit button ends the program, minimising leaves
+// the countdown running, a hint comes up over the screen.
+#include "BoardReader.h"
+#include "X11Fixture.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+// openbox on the test's display for as long as it lives.
+class TWindowManager {
+public:
+    bool Start() {
+        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcess.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!FProcess.waitForStarted(5000))
+            return false;
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            QProcess wmctrl;
+            wmctrl.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+            wmctrl.waitForFinished(5000);
+            if (wmctrl.exitCode() == 0 && wmctrl.readAllStandardOutput().contains("Openbox"))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+    ~TWindowManager() {
+        if (FProcess.state() == QProcess::NotRunning)
+            return;
+        FProcess.terminate();
+        if (!FProcess.waitForFinished(5000))
+            FProcess.kill();
+        FProcess.waitForFinished(2000);
+    }
+
+private:
+    QProcess FProcess;
+};
+
+// Whether the window is on the screen (mapped and not minimised).
+bool Visible(const QString& window) {
+    const QStringList shown =
+        Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QStringLiteral("^Tumbalo$")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return shown.contains(window);
+}
+
+// The picture's non-key pixels are on the screen at that place.
+bool ShowsPicture(const QImage& screen, QPoint at, const QImage& picture) {
+    const QRgb key = picture.pixel(0, picture.height() - 1) & 0xFFFFFF;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y) & 0xFFFFFF;
+            if (p != key && (screen.pixel(at + QPoint(x, y)) & 0xFFFFFF) != p)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ExitButton_data() {
+        QTest::addColumn<bool>("manager");
+        QTest::newRow("bare X server") << false;
+        QTest::newRow("openbox") << true;
+    }
+    // The pointer over the exit button turns its glyph red; a click ends the program
+    // within a second with status 0.
+    void ExitButton() {
+        QFETCH(bool, manager);
+        TWindowManager wm;
+        if (manager)
+            QVERIFY(wm.Start());
+        TGameProcess game;
+        QVERIFY(game.Start());
+        const QRect g = game.Geometry();
+        const QImage rest = Art(QStringLiteral("gombok/00.bmp"));
+        const QImage over = Art(QStringLiteral("gombok/01.bmp"));
+        QVERIFY(ShowsPicture(GrabScreen(), g.topLeft() + QPoint(721, 16), rest));
+        Xdotool({QStringLiteral("mousemove"), QString::number(g.left() + 731),
+                 QString::number(g.top() + 26)});
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsPicture(GrabScreen(), g.topLeft() + QPoint(721, 16), over),
+                                 3000);
+        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        QVERIFY(game.Process().waitForFinished(1000));
+        QVERIFY2(sinceClick.elapsed() <= 1000, qPrintable(QString::number(sinceClick.elapsed())));
+        QCOMPARE(game.Process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.Process().exitCode(), 0);
+    }
+
+    // Minimised by its button and restored from the window manager, the window shows
+    // the countdown gone on meanwhile.
+    void MinimiseAndRestore() {
+        TWindowManager wm;
+        QVERIFY(wm.Start());
+        TGameProcess game;
+        QVERIFY(game.Start());
+        const TScreenReader reader(game);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.Bonus(), QStringLiteral("299"), 3000);
+        game.ClickAt(709, 26);
+        QTRY_VERIFY_WITH_TIMEOUT(!Visible(game.Window()), 3000);
+        Settle(2500);
+        QVERIFY(game.Running());
+        Xdotool({QStringLiteral("windowactivate"), game.Window()});
+        QTRY_VERIFY_WITH_TIMEOUT(Visible(game.Window()), 3000);
+        Settle(300);
+        const int bonus = reader.Bonus().toInt();
+        QVERIFY2(bonus <= 297 && bonus >= 290, qPrintable(reader.Bonus()));
+        QTRY_COMPARE_WITH_TIMEOUT(reader.Bonus().toInt(), bonus - 1, 3000);
+        QCOMPARE(game.Geometry().size(), QSize(760, 564));
+    }
+
+    void HintOverTheScreen_data() {
+        QTest::addColumn<bool>("manager");
+        QTest::newRow("bare X server") << false;
+        QTest::newRow("openbox") << true;
+    }
+    // Resting on New game brings its hint up above and right of the pointer: a black
+    // outline over the skin, the skin itself at the outline's corners.
+    void HintOverTheScreen() {
+        QFETCH(bool, manager);
+        TWindowManager wm;
+        if (manager)
+            QVERIFY(wm.Start());
+        TGameProcess game;
+        QVERIFY(game.Start());
+        const QRect g = game.Geometry();
+        const QImage over = Art(QStringLiteral("gombok/10.bmp"));
+        // On the round part at its right edge, so the hint's corner lies over the skin.
+        int right = 39;
+        while ((over.pixel(right, 20) & 0xFFFFFF) == 0xFF00FF)
+            --right;
+        const QPoint pointer = g.topLeft() + QPoint(655 + right, 307);
+        const QImage before = GrabScreen();
+        Xdotool({QStringLiteral("mousemove"), QString::number(pointer.x()),
+                 QString::number(pointer.y())});
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsPicture(GrabScreen(), g.topLeft() + QPoint(655, 287), over),
+                                 3000);
+        // Its bottom edge one pixel above the pointer, its left edge one right of it.
+        const QPoint bottomLeft = pointer + QPoint(1, -1);
+        const auto outline = [&] {
+            const QImage screen = GrabScreen();
+            // The body's left edge, 4 + 8 rows above the bottom (past the rounded corner).
+            return (screen.pixel(bottomLeft + QPoint(0, -12)) & 0xFFFFFF) == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(outline(), 3000);
+        const QImage shown = GrabScreen();
+        // The corner outside the outline shows the skin as it was.
+        QCOMPARE(shown.pixel(bottomLeft) & 0xFFFFFF, before.pixel(bottomLeft) & 0xFFFFFF);
+        // Gone again once the pointer leaves.
+        Xdotool({QStringLiteral("mousemove"), QString::number(g.left() + 600),
+                 QString::number(g.top() + 300)});
+        QTRY_VERIFY_WITH_TIMEOUT(!outline(), 3000);
+        game.ClickAt(731, 26);
+        QVERIFY(game.Process().waitForFinished(3000));
+        QCOMPARE(game.Process().exitCode(), 0);
+    }
+};
+
+TUMBALO_X11_MAIN(ControlsTest)
+#include "tst_controls.moc"
