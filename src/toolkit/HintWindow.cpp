@@ -256,6 +256,9 @@ void THintStyle::Show() {
         screen = control->screen();
     const int wrap = screen->geometry().width() / 4;
     const QRect place = HintPlace(FPointer, FWindow->SizeFor(text, wrap), Desktop());
+    // Where a window cannot place itself (Wayland), the hint is placed against its owner.
+    FWindow->winId();
+    FWindow->windowHandle()->setTransientParent(control->window()->windowHandle());
     FWindow->ShowAt(text, place, wrap, GrabScreen(place));
     FDone = true;
     FShown->start();

@@ -15,25 +15,24 @@ void TForm1::BuildControls() {
     const Toolkit::BitmapList& gombok = Lists.gombok;
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
-    gomb_kilep = new Toolkit::TSmallButton(this);
-    gomb_kilep->setObjectName(QStringLiteral("gomb_kilep"));
-    gomb_kilep->move(721, 16);
-    gomb_kilep->SetFace(gombok.Item(0));
-    gomb_kilep->SetGlyph(gombok.Item(0));
-    connect(gomb_kilep, &Toolkit::TSmallButton::Clicked, this, &TForm1::gomb_kilepClick);
-    connect(gomb_kilep, &Toolkit::TSmallButton::PointerMoved, this, &TForm1::gomb_kilepMouseEnter);
-    connect(gomb_kilep, &Toolkit::TSmallButton::PointerLeft, this, &TForm1::gomb_kilepMouseExit);
-
-    gomb_kicsinyit = new Toolkit::TSmallButton(this);
-    gomb_kicsinyit->setObjectName(QStringLiteral("gomb_kicsinyit"));
-    gomb_kicsinyit->move(699, 16);
-    gomb_kicsinyit->SetFace(gombok.Item(0));
-    gomb_kicsinyit->SetGlyph(gombok.Item(2));
-    connect(gomb_kicsinyit, &Toolkit::TSmallButton::Clicked, this, &TForm1::gomb_kicsinyitClick);
-    connect(gomb_kicsinyit, &Toolkit::TSmallButton::PointerMoved, this,
-            &TForm1::gomb_kicsinyitMouseEnter);
-    connect(gomb_kicsinyit, &Toolkit::TSmallButton::PointerLeft, this,
-            &TForm1::gomb_kicsinyitMouseExit);
+    // The glyph is the main window's to change, as the pointer comes and goes.
+    const auto small = [this, &gombok](const char* name, int left, int glyph,
+                                       void (TForm1::*click)(), void (TForm1::*enter)(),
+                                       void (TForm1::*exit)()) {
+        auto* button = new Toolkit::TSmallButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->move(left, 16);
+        button->SetFace(gombok.Item(0));
+        button->SetGlyph(gombok.Item(glyph));
+        connect(button, &Toolkit::TSmallButton::Clicked, this, click);
+        connect(button, &Toolkit::TSmallButton::PointerMoved, this, enter);
+        connect(button, &Toolkit::TSmallButton::PointerLeft, this, exit);
+        return button;
+    };
+    gomb_kilep = small("gomb_kilep", 721, 0, &TForm1::gomb_kilepClick,
+                       &TForm1::gomb_kilepMouseEnter, &TForm1::gomb_kilepMouseExit);
+    gomb_kicsinyit = small("gomb_kicsinyit", 699, 2, &TForm1::gomb_kicsinyitClick,
+                           &TForm1::gomb_kicsinyitMouseEnter, &TForm1::gomb_kicsinyitMouseExit);
 
     LMDShapeHint1 = new Toolkit::THintStyle(this);
 

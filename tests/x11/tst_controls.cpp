@@ -44,10 +44,9 @@ private:
 
 // Whether the window is on the screen (mapped and not minimised).
 bool Visible(const QString& window) {
-    const QStringList shown =
-        Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QStringLiteral("^Tumbalo$")})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList shown = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--name"), QStringLiteral("^Tumbalo$")})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return shown.contains(window);
 }
 
@@ -63,17 +62,20 @@ bool ShowsPicture(const QImage& screen, QPoint at, const QImage& picture) {
     return true;
 }
 
+// Rows for a test run once without and once with a window manager.
+void WithAndWithoutManager() {
+    QTest::addColumn<bool>("manager");
+    QTest::newRow("bare X server") << false;
+    QTest::newRow("openbox") << true;
+}
+
 } // namespace
 
 class ControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void ExitButton_data() {
-        QTest::addColumn<bool>("manager");
-        QTest::newRow("bare X server") << false;
-        QTest::newRow("openbox") << true;
-    }
+    void ExitButton_data() { WithAndWithoutManager(); }
     // The pointer over the exit button turns its glyph red; a click ends the program
     // within a second with status 0.
     void ExitButton() {
@@ -122,11 +124,7 @@ private slots:
         QCOMPARE(game.Geometry().size(), QSize(760, 564));
     }
 
-    void HintOverTheScreen_data() {
-        QTest::addColumn<bool>("manager");
-        QTest::newRow("bare X server") << false;
-        QTest::newRow("openbox") << true;
-    }
+    void HintOverTheScreen_data() { WithAndWithoutManager(); }
     // Resting on New game brings its hint up above and right of the pointer: a black
     // outline over the skin, the skin itself at the outline's corners.
     void HintOverTheScreen() {

@@ -100,6 +100,30 @@ QImage SmallGlyph() {
     return glyph;
 }
 
+// A small button at (10, 10) on the ground, counting what it tells.
+struct TSmallOnGround {
+    TGround Window;
+    Toolkit::TSmallButton* Button = new Toolkit::TSmallButton(&Window);
+    int Clicks = 0, Moved = 0, Left = 0;
+    bool Exposed = false;
+
+    TSmallOnGround() {
+        Window.resize(60, 40);
+        Button->move(10, 10);
+        Button->SetFace(SmallFace());
+        Button->SetGlyph(SmallGlyph());
+        QObject::connect(Button, &Toolkit::TSmallButton::Clicked, [this] { ++Clicks; });
+        QObject::connect(Button, &Toolkit::TSmallButton::PointerMoved, [this] { ++Moved; });
+        QObject::connect(Button, &Toolkit::TSmallButton::PointerLeft, [this] { ++Left; });
+        Window.show();
+        Exposed = QTest::qWaitForWindowExposed(&Window);
+    }
+    QWindow* Handle() const { return Window.windowHandle(); }
+    QRgb Shown(QPoint at) {
+        return Window.grab().toImage().pixel(Button->mapTo(&Window, at)) & 0xFFFFFF;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Toolkit::TPictureButton::TState)
@@ -234,67 +258,47 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(QPoint, release);
         QFETCH(int, clicks);
-        TGround window;
-        window.resize(60, 40);
-        auto* button = new Toolkit::TSmallButton(&window);
-        button->move(10, 10);
-        button->SetFace(SmallFace());
-        button->SetGlyph(SmallGlyph());
-        int clicked = 0;
-        QObject::connect(button, &Toolkit::TSmallButton::Clicked, [&] { ++clicked; });
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto shown = [&](QPoint at) {
-            return window.grab().toImage().pixel(button->mapTo(&window, at)) & 0xFFFFFF;
-        };
-        QCOMPARE(shown({5, 5}), GlyphColour);
-        QCOMPARE(shown({15, 15}), FaceColour);
-        QCOMPARE(shown({0, 19}), Ground);
+        TSmallOnGround fix;
+        QVERIFY(fix.Exposed);
+        QCOMPARE(fix.Shown({5, 5}), GlyphColour);
+        QCOMPARE(fix.Shown({15, 15}), FaceColour);
+        QCOMPARE(fix.Shown({0, 19}), Ground);
 
-        QWindow* w = window.windowHandle();
-        QTest::mousePress(w, Qt::LeftButton, {}, button->mapTo(&window, press));
-        QVERIFY(button->Held());
-        QCOMPARE(shown({5, 5}), FaceColour);
-        QCOMPARE(shown({6, 6}), GlyphColour);
-        QCOMPARE(shown({15, 15}), GlyphColour);
-        QCOMPARE(shown({16, 16}), FaceColour);
-        QTest::mouseMove(w, button->mapTo(&window, release));
-        QTest::mouseRelease(w, Qt::LeftButton, {}, button->mapTo(&window, release));
-        QVERIFY(!button->Held());
-        QCOMPARE(shown({5, 5}), GlyphColour);
-        QCOMPARE(clicked, clicks);
-        QCOMPARE(window.Presses, 0);
+        QTest::mousePress(fix.Handle(), Qt::LeftButton, {}, fix.Button->mapTo(&fix.Window, press));
+        QVERIFY(fix.Button->Held());
+        QCOMPARE(fix.Shown({5, 5}), FaceColour);
+        QCOMPARE(fix.Shown({6, 6}), GlyphColour);
+        QCOMPARE(fix.Shown({15, 15}), GlyphColour);
+        QCOMPARE(fix.Shown({16, 16}), FaceColour);
+        QTest::mouseMove(fix.Handle(), fix.Button->mapTo(&fix.Window, release));
+        QTest::mouseRelease(fix.Handle(), Qt::LeftButton, {},
+                            fix.Button->mapTo(&fix.Window, release));
+        QVERIFY(!fix.Button->Held());
+        QCOMPARE(fix.Shown({5, 5}), GlyphColour);
+        QCOMPARE(fix.Clicks, clicks);
+        QCOMPARE(fix.Window.Presses, 0);
     }
 
     // Every movement over the square is told; leaving it is told once.
     void SmallButtonPointer() {
-        TGround window;
-        window.resize(60, 40);
-        auto* button = new Toolkit::TSmallButton(&window);
-        button->move(10, 10);
-        button->SetFace(SmallFace());
-        button->SetGlyph(SmallGlyph());
-        int moved = 0, left = 0;
-        QObject::connect(button, &Toolkit::TSmallButton::PointerMoved, [&] { ++moved; });
-        QObject::connect(button, &Toolkit::TSmallButton::PointerLeft, [&] { ++left; });
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWindow* w = window.windowHandle();
+        TSmallOnGround fix;
+        QVERIFY(fix.Exposed);
+        QWindow* w = fix.Handle();
         QTest::mouseMove(w, {5, 5});
-        QCOMPARE(moved, 0);
+        QCOMPARE(fix.Moved, 0);
         for (QPoint at : {QPoint(10, 10), QPoint(12, 11), QPoint(29, 29)})
             QTest::mouseMove(w, at);
-        QCOMPARE(moved, 3);
-        QCOMPARE(left, 0);
+        QCOMPARE(fix.Moved, 3);
+        QCOMPARE(fix.Left, 0);
         QTest::mouseMove(w, {45, 20});
-        QCOMPARE(left, 1);
+        QCOMPARE(fix.Left, 1);
         // Dragged off while held, it is told at once.
         QTest::mouseMove(w, {15, 15});
         QTest::mousePress(w, Qt::LeftButton, {}, {15, 15});
         QTest::mouseMove(w, {50, 35});
-        QCOMPARE(left, 2);
+        QCOMPARE(fix.Left, 2);
         QTest::mouseRelease(w, Qt::LeftButton, {}, {50, 35});
-        QCOMPARE(left, 2);
+        QCOMPARE(fix.Left, 2);
     }
 };
 
