@@ -156,6 +156,9 @@ THintStyle::THintStyle(QObject* parent)
       FShown(new QTimer(this)) {
     Desktop = ScreensRegion;
     GrabScreen = GrabBeneath;
+    // A coarse timer may end 5 % early.
+    FRest->setTimerType(Qt::PreciseTimer);
+    FShown->setTimerType(Qt::PreciseTimer);
     FRest->setSingleShot(true);
     FRest->setInterval(RestMs);
     FShown->setSingleShot(true);
