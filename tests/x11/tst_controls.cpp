@@ -124,6 +124,40 @@ private slots:
         QCOMPARE(game.Geometry().size(), QSize(760, 564));
     }
 
+    void CornerPressMovesNothing_data() { WithAndWithoutManager(); }
+    // A drag from the magenta corner of a command button neither presses the button nor
+    // moves the window.
+    void CornerPressMovesNothing() {
+        QFETCH(bool, manager);
+        TWindowManager wm;
+        if (manager)
+            QVERIFY(wm.Start());
+        TGameProcess game;
+        QVERIFY(game.Start());
+        const QRect before = game.Geometry();
+        const QPoint corner = before.topLeft() + QPoint(655 + 1, 417 + 1); // Pause
+        Xdotool({QStringLiteral("mousemove"), QString::number(corner.x()),
+                 QString::number(corner.y())});
+        Settle(50);
+        Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 4; ++step) {
+            Settle(30);
+            Xdotool({QStringLiteral("mousemove"), QString::number(corner.x() + 25 * step),
+                     QString::number(corner.y() + 20 * step)});
+        }
+        Settle(50);
+        Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        Settle(300);
+        QCOMPARE(game.Geometry(), before);
+        // No pause dialog came up: the countdown goes on.
+        const TScreenReader reader(game);
+        const QString bonus = reader.Bonus();
+        QTRY_VERIFY_WITH_TIMEOUT(reader.Bonus() != bonus, 3000);
+        game.ClickAt(731, 26);
+        QVERIFY(game.Process().waitForFinished(3000));
+        QCOMPARE(game.Process().exitCode(), 0);
+    }
+
     void HintOverTheScreen_data() { WithAndWithoutManager(); }
     // Resting on New game brings its hint up above and right of the pointer: a black
     // outline over the skin, the skin itself at the outline's corners.
