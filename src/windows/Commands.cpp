@@ -9,8 +9,10 @@
 
 #include "scores/SettingsStore.h"
 
+#include "BuildConfig.h"
+
 QUrl HomepageAddress() {
-    return QUrl(QStringLiteral(TUMBALO_HOMEPAGE), QUrl::StrictMode);
+    return QUrl(QString::fromUtf8(BuildConfig::Homepage), QUrl::StrictMode);
 }
 
 void TForm1::newClick() {
