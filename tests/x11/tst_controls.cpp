@@ -62,6 +62,18 @@ bool ShowsPicture(const QImage& screen, QPoint at, const QImage& picture) {
     return true;
 }
 
+// Waits until the game has painted its board (a busy machine may take a while).
+bool BoardPainted(const TGameProcess& game) {
+    const TScreenReader reader(game);
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (reader.Score() == QLatin1String("000"))
+            return true;
+        Settle(50);
+    }
+    return false;
+}
+
 // Rows for a test run once without and once with a window manager.
 void WithAndWithoutManager() {
     QTest::addColumn<bool>("manager");
@@ -85,6 +97,7 @@ private slots:
             QVERIFY(wm.Start());
         TGameProcess game;
         QVERIFY(game.Start());
+        QVERIFY(BoardPainted(game));
         const QRect g = game.Geometry();
         const QImage rest = Art(QStringLiteral("gombok/00.bmp"));
         const QImage over = Art(QStringLiteral("gombok/01.bmp"));
@@ -134,6 +147,7 @@ private slots:
             QVERIFY(wm.Start());
         TGameProcess game;
         QVERIFY(game.Start());
+        QVERIFY(BoardPainted(game));
         const QRect before = game.Geometry();
         const QPoint corner = before.topLeft() + QPoint(655 + 1, 417 + 1); // Pause
         Xdotool({QStringLiteral("mousemove"), QString::number(corner.x()),
@@ -168,6 +182,7 @@ private slots:
             QVERIFY(wm.Start());
         TGameProcess game;
         QVERIFY(game.Start());
+        QVERIFY(BoardPainted(game));
         const QRect g = game.Geometry();
         const QImage over = Art(QStringLiteral("gombok/10.bmp"));
         // On the round part at its right edge, so the hint's corner lies over the skin.
