@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QToolTip>
 #include <QWindow>
@@ -76,6 +75,9 @@ THintWindow::THintWindow()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Wayland lets no program read the screen: the compositor blends the hint instead.
+    setAttribute(Qt::WA_TranslucentBackground,
+                 QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setFont(HintFont());
@@ -101,14 +103,17 @@ void THintWindow::ShowAt(const QString& text, const QRect& place, int wrapWidth,
                          const QPixmap& beneath) {
     FText = text;
     const QSize size = place.size();
-    const bool seeThrough = beneath.isNull() || beneath.size() != size;
-    // Where nothing can be read back from the screen (Wayland) the compositor blends.
-    setAttribute(Qt::WA_TranslucentBackground, seeThrough);
+    const bool seeThrough = beneath.isNull();
     FDrawn = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    if (seeThrough)
+    if (seeThrough) {
         FDrawn.fill(Qt::transparent);
-    else
+    } else {
         FDrawn = beneath.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // A scaled screen gives more pixels than the hint has.
+        if (FDrawn.size() != size)
+            FDrawn = FDrawn.scaled(size);
+        FDrawn.setDevicePixelRatio(1);
+    }
 
     const QRect body(0, 0, size.width() - ShadowDepth, size.height() - ShadowDepth);
     QImage shadow(size, QImage::Format_ARGB32_Premultiplied);

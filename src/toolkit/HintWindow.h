@@ -28,7 +28,8 @@ public:
     // across and 8 down.
     QSize SizeFor(const QString& text, int wrapWidth) const;
     // Draws the hint at its place on the screen over `beneath`, which must be of the
-    // hint's size; a null picture leaves the window see-through outside the outline.
+    // hint's size; a null picture leaves the outside of the outline transparent, for a
+    // compositor to blend.
     void ShowAt(const QString& text, const QRect& place, int wrapWidth, const QPixmap& beneath);
     const QString& Text() const { return FText; }
     // What the window shows.
