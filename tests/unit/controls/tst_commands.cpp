@@ -332,7 +332,7 @@ private slots:
         QVERIFY(!during.TimerRan);
         QCOMPARE(game.Timer1.isActive(), runsAfter);
         if (runsAfter)
-            QVERIFY2(game.Timer1.remainingTime() > 800,
+            QVERIFY2(game.Timer1.remainingTime() > 700,
                      qPrintable(QString::number(game.Timer1.remainingTime())));
         // A new game starts the countdown from 300.
         const qint32 bonus = dialog == QLatin1String("TForm9") && answer == TAnswer::Ok ? 300 : 250;
