@@ -92,6 +92,31 @@ QString PlayWholeBoard(TGameProcess& game) {
     return reader.Score();
 }
 
+// Puts each keysym on a free key of the keyboard map, so typing them does not depend on
+// xdotool binding a spare key on the fly (a race a loaded machine loses now and then).
+bool MapKeysyms(const QStringList& keysyms) {
+    QProcess list;
+    list.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
+    if (!list.waitForFinished(10000) || list.exitCode() != 0)
+        return false;
+    QStringList free;
+    for (const QString& line : QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n')) {
+        const QStringList words = line.simplified().split(QLatin1Char(' '));
+        if (words.size() == 3 && words[0] == QLatin1String("keycode") && words[2] == "=" &&
+            words[1].toInt() > 8)
+            free.append(words[1]);
+    }
+    if (free.size() < keysyms.size())
+        return false;
+    for (int i = 0; i < int(keysyms.size()); ++i)
+        if (QProcess::execute(QStringLiteral("xmodmap"),
+                              {QStringLiteral("-e"),
+                               QStringLiteral("keycode %1 = %2 %2").arg(free[i], keysyms[i])}) != 0)
+            return false;
+    Settle(500); // the game has heard of the new map
+    return true;
+}
+
 // Starts openbox on the test's display; it takes over the windows already there.
 struct TWindowManager {
     QProcess Process;
@@ -141,6 +166,21 @@ QImage ExpectedRows(const QList<TRekord>& table) {
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// How many pixels of the table's rows on the screen differ from the rows drawn here.
+int RowsDiffering(const QString& tableWindow, const QList<TRekord>& expected) {
+    const QImage screen = GrabScreen().copy(WindowGeometry(tableWindow));
+    const QImage want = ExpectedRows(expected);
+    int differing = 0;
+    for (int y = 80; y < 80 + 16 * 10; ++y)
+        for (int x = 40; x < 290; ++x)
+            differing += screen.pixel(x, y) != want.pixel(x, y);
+    if (differing) {
+        screen.save(QStringLiteral("roundend-table-screen.png"));
+        want.save(QStringLiteral("roundend-table-expected.png"));
+    }
+    return differing;
+}
+
 } // namespace
 
 class RoundEndTest : public QObject {
@@ -160,6 +200,9 @@ private slots:
         QCOMPARE(WindowGeometry(entry).size(), QSize(300, 180));
         // The pre-filled name is selected: typing replaces it.
         const QString name = QStringLiteral("Zo\u00eb \u03a9\u03bc\u03ad\u03b3\u03b1");
+        QVERIFY(MapKeysyms({QStringLiteral("ediaeresis"), QStringLiteral("Greek_OMEGA"),
+                            QStringLiteral("Greek_mu"), QStringLiteral("Greek_epsilonaccent"),
+                            QStringLiteral("Greek_gamma"), QStringLiteral("Greek_alpha")}));
         Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), name});
         Settle(200);
         ClickIn(entry, {112 + 37, 138 + 12});
@@ -173,18 +216,7 @@ private slots:
         expected.append(TRekord(name, score.toInt()));
         std::stable_sort(expected.begin(), expected.end(),
                          [](const TRekord& a, const TRekord& b) { return a.Pont > b.Pont; });
-        const QRect at = WindowGeometry(tableWindow);
-        const QImage screen = GrabScreen().copy(at);
-        const QImage want = ExpectedRows(expected);
-        int differing = 0;
-        for (int y = 80; y < 80 + 16 * 10; ++y)
-            for (int x = 40; x < 290; ++x)
-                differing += screen.pixel(x, y) != want.pixel(x, y);
-        if (differing) {
-            screen.save(QStringLiteral("roundend-table-screen.png"));
-            want.save(QStringLiteral("roundend-table-expected.png"));
-        }
-        QCOMPARE(differing, 0);
+        QCOMPARE(RowsDiffering(tableWindow, expected), 0);
         ClickIn(tableWindow, {102 + 50, 256 + 12});
 
         // A fresh round on the same board.
@@ -212,14 +244,21 @@ private slots:
                         QString::number(score.toInt());
             QVERIFY2(found, "the new entry is stored");
         }
-        // Started again, it keeps the table and ends by the close command as well.
+        // Started again, it shows the same table through the High scores button, and ends
+        // by the close command as well.
         game = std::make_unique<TGameProcess>();
         QVERIFY(game->Start({configEnv}));
+        game->ClickAt(655 + 20, 330 + 20);
+        const QString again = WaitForDialog(*game, QStringLiteral("High Scores"));
+        QVERIFY2(!again.isEmpty(), "the High scores button opens the table");
+        QCOMPARE(RowsDiffering(again, expected), 0);
+        ClickIn(again, {102 + 50, 256 + 12});
+        QTRY_VERIFY_WITH_TIMEOUT(DialogNamed(*game, QStringLiteral("High Scores")).isEmpty(), 5000);
         QVERIFY2(CloseByWindowManager(*game, &exitCode), "the close command ends the game");
         QCOMPARE(exitCode, 0);
-        QSettings again(config.filePath(QStringLiteral("Quarnhelm/Tumbalo.conf")),
-                        QSettings::IniFormat);
-        QCOMPARE(again.value(QStringLiteral("Settings/Lastuser")).toString(), name);
+        QSettings reread(config.filePath(QStringLiteral("Quarnhelm/Tumbalo.conf")),
+                         QSettings::IniFormat);
+        QCOMPARE(reread.value(QStringLiteral("Settings/Lastuser")).toString(), name);
     }
 
     // Below the table, Quit ends the program at once with status 0 and writes nothing.
