@@ -56,12 +56,16 @@ void TGame::FlipUp(TKartya& card) {
     ++OpenCount;
     card.SetPicture(*card.FaceBitmap);
     card.FaceUp = true;
+    if (CardTurned)
+        CardTurned(card);
 }
 
 void TGame::FlipDown(TKartya& card) {
     card.SetPicture(*card.BackBitmap);
     card.FaceUp = false;
     --OpenCount;
+    if (CardTurned)
+        CardTurned(card);
 }
 
 void TGame::Remove(TKartya& card) {
@@ -125,11 +129,15 @@ void TGame::ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint
 void TGame::SetBonus(qint32 value) {
     Bonus = std::min(std::max(value, 0), 999);
     ShowDigits(BonusDigits, Bonus);
+    if (CountersChanged)
+        CountersChanged();
 }
 
 void TGame::SetScore(qint32 value) {
     Score = std::min(std::max(value, 0), 999);
     ShowDigits(ScoreDigits, Score);
+    if (CountersChanged)
+        CountersChanged();
 }
 
 void TGame::Timer1Timer() {

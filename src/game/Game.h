@@ -57,6 +57,10 @@ public:
     // Shows the table; the countdown stands still meanwhile and runs again only when
     // the table is closed with its button.
     std::function<void()> ShowHighScores;
+    // Told after a card has turned up or down, and after the score or the bonus has been
+    // set: what a screen reader says of them changes.
+    std::function<void(TKartya&)> CardTurned;
+    std::function<void()> CountersChanged;
 
     // Seams: replaced by tests.
     TClock Clock = SteadyClock();

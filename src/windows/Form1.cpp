@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include "BoardAccessible.h"
+#include "BoardKeys.h"
 #include "Form5.h"
 #include "Form6.h"
 #include "Windows.h"
@@ -16,6 +18,7 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    InstallBoardAccessibility();
     Form1 = this;
     setWindowTitle(QStringLiteral("Tumbalo"));
     setFixedSize(760, 564);
@@ -62,6 +65,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     };
     Game->ShowHighScores = [this] { ShowHighScores(); };
     FormCreate();
+    Keys = std::make_unique<TBoardKeys>(*this);
 }
 
 TForm1::~TForm1() {

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class TBoardKeys;
+
 // The main window: the board, the counters and the commands beside them.
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
     // machine has no sound module.
     std::unique_ptr<ISoundOutput> Player;
     std::unique_ptr<TGame> Game;
+    // Keyboard play on the board; made after the cards, gone before them.
+    std::unique_ptr<TBoardKeys> Keys;
     // The skin, lowest of all controls: picture, shape and drag surface.
     Toolkit::TCoolForm* CoolForm1 = nullptr;
     std::array<Toolkit::ImageControl*, 3> ub{};

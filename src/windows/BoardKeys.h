@@ -1,0 +1,69 @@
+#pragma once
+
+#include "toolkit/FocusRing.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <array>
+
+class TForm1;
+class TKartya;
+class QKeyEvent;
+class QWindow;
+
+// Plays the board from the keyboard. One card at a time is the board's place in the
+// window's tab order; the arrow keys move that place and Enter or Space clicks the card
+// there, through the card's own Click. The focus ring shows from the first key on and
+// goes as soon as the mouse moves or is pressed over the main window.
+//
+// Left and Right follow the cards' numbers (the reading order: the end of a row goes on
+// to the start of the next), Up and Down stay in the column, Home and End go to the
+// first and last card; every move skips removed cards and stops at the board's edges.
+class TBoardKeys : public QObject {
+    Q_OBJECT
+public:
+    // Takes over the cards of form's game, which must have been created.
+    explicit TBoardKeys(TForm1& form);
+    ~TBoardKeys() override;
+
+    // The number (1 to 48) of the card that has the board's place.
+    int Current() const { return FCurrent; }
+    // Whether the keyboard was used last, so the focus ring is drawn.
+    bool KeyboardShown() const { return FKeyboard; }
+    const Toolkit::TFocusRing& Ring() const { return *FRing; }
+
+    // The card a move in a direction reaches from card `from`, or `from` at an edge.
+    enum class TMove { Left, Right, Up, Down, First, Last };
+    int Neighbour(int from, TMove move) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TKartya& Card(int n) const;
+    bool OnBoard(int n) const;
+    int NumberOf(QObject* card) const;
+    // Gives the board's place to card n; the keyboard focus follows if the board has it.
+    void MoveTo(int n);
+    bool CardKey(QKeyEvent* key);
+    void ShowKeyboard();
+    void HideKeyboard();
+    void UpdateRing();
+    void CardRemoved(int n);
+    void CardReturned(int n);
+    void WatchWindow();
+    void CountersChanged();
+
+    TForm1& FForm;
+    QPointer<Toolkit::TFocusRing> FRing;
+    QPointer<QWindow> FWindow;
+    int FCurrent = 1;
+    bool FKeyboard = false;
+    // The board had the focus when its last card left it; it takes it back with the next.
+    bool FFocusWhenDealt = false;
+    std::array<bool, 49> FRemoved{};
+    qint32 FBonus = 0, FScore = 0; // as last announced
+    bool FHavePointer = false;
+    QPoint FPointer;
+};
