@@ -35,6 +35,7 @@ public:
 
     // The card a move in a direction reaches from card `from`, or `from` at an edge.
     enum class TMove { Left, Right, Up, Down, First, Last };
+    Q_ENUM(TMove)
     int Neighbour(int from, TMove move) const;
 
 protected:
