@@ -21,6 +21,7 @@ TForm4::TForm4(QWidget* owner) : TDialogFrame(owner, QSize(300, 180)) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(57, 103, 185, 24);
     Edit1->SetMaxTyped(MaxName);
+    Edit1->setAccessibleName(QStringLiteral("Your name"));
     QFont editFont(QStringLiteral("MS Sans Serif"));
     editFont.setPixelSize(13);
     editFont.setBold(true);

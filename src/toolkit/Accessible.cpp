@@ -6,9 +6,48 @@
 #include "SkinForm.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace Toolkit {
 namespace {
+
+// What a dialog's labels say, in the order a reader reads them: line by line from the
+// top, and along a line from the left, whichever label each piece belongs to.
+QString LabelText(const QWidget* dialog) {
+    struct TLine {
+        QRect Place;
+        QString Text;
+    };
+    QList<TLine> lines;
+    for (const QObject* object : dialog->children()) {
+        const auto* label = qobject_cast<const TShadowLabel*>(object);
+        if (!label || label->isHidden())
+            continue;
+        const int height = QFontMetrics(label->font()).height();
+        const QStringList texts = label->Lines();
+        for (int i = 0; i < texts.size(); ++i)
+            lines.append(
+                {QRect(label->x(), label->y() + i * height, label->width(), height), texts[i]});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const TLine& a, const TLine& b) {
+        return a.Place.center().y() < b.Place.center().y();
+    });
+    // Lines that share most of their height stand on one row.
+    QStringList said;
+    for (qsizetype first = 0; first < lines.size();) {
+        qsizetype end = first + 1;
+        while (end < lines.size() && lines[end].Place.center().y() <= lines[first].Place.bottom() &&
+               lines[first].Place.center().y() <= lines[end].Place.bottom())
+            ++end;
+        std::stable_sort(lines.begin() + first, lines.begin() + end,
+                         [](const TLine& a, const TLine& b) { return a.Place.x() < b.Place.x(); });
+        for (qsizetype i = first; i < end; ++i)
+            said.append(lines[i].Text);
+        first = end;
+    }
+    return said.join(QLatin1Char(' ')).simplified();
+}
 
 class TShadowLabelAccessible : public QAccessibleWidget {
 public:
@@ -17,7 +56,10 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const TShadowLabel*>(widget())->Lines().join(QLatin1Char(' '));
+            return static_cast<const TShadowLabel*>(widget())
+                ->Lines()
+                .join(QLatin1Char(' '))
+                .simplified();
         return QAccessibleWidget::text(t);
     }
 };
@@ -31,11 +73,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return TContainerAccessible::text(t);
-        QStringList said;
-        for (QWidget* child : Children())
-            if (const auto* label = qobject_cast<const TShadowLabel*>(child))
-                said.append(label->Lines().join(QLatin1Char(' ')));
-        return said.join(QLatin1Char(' '));
+        return LabelText(widget());
     }
 };
 

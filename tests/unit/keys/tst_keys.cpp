@@ -1,5 +1,7 @@
 // Playing the board from the keyboard, and the focus ring that shows where.
 #include "KeyFixture.h"
+#include "scores/Form3.h"
+#include "scores/Form4.h"
 #include "windows/Form2.h"
 #include "windows/Form5.h"
 
@@ -288,12 +290,27 @@ private slots:
         QCOMPARE(f.Keys().Current(), 3);
     }
 
-    // A whole board from the keyboard alone: every card reached by the arrows, every
-    // pair scored, the unicorn dialog answered by its own key.
-    void WholeBoardByKeys() {
+    // A whole round from the keyboard alone: every card reached by the arrows, every pair
+    // scored, the unicorn dialog answered by its own key, the name for the table typed,
+    // the table closed, and the next round played on.
+    void WholeRoundByKeys() {
         TKeyFixture f;
         QVERIFY(f.Active);
         f.FastTicks();
+        bool named = false, tabled = false;
+        WhenShown(Form4, [&] {
+            QCOMPARE(Form4->focusWidget(), Form4->Edit1);
+            for (const char c : QByteArray("Kim"))
+                QTest::keyClick(Form4->windowHandle(), c);
+            QTest::keyClick(Form4->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(Form4->windowHandle(), Qt::Key_Return); // "OK"
+            named = true;
+        });
+        WhenShown(Form3, [&] {
+            QVERIFY(named);
+            QTest::keyClick(Form3->windowHandle(), Qt::Key_Return); // "Continue playing"
+            tabled = true;
+        });
         f.Key(Qt::Key_Space);
         QList<int> order;
         for (int n = 2; n <= 24; ++n)
@@ -330,17 +347,35 @@ private slots:
                 expected += 10;
             }
             f.Key(Qt::Key_Return);
-            QVERIFY(f.Card(n).isHidden() && f.Card(n + 24).isHidden());
-            QCOMPARE(f.Game().Score, expected);
+            if (n != order.last()) {
+                QVERIFY(f.Card(n).isHidden() && f.Card(n + 24).isHidden());
+                QCOMPARE(f.Game().Score, expected);
+            }
         }
         QCOMPARE(unicornShown, 300);
-        QVERIFY(!Form5->isVisible());
-        QCOMPARE(f.Game().CardsLeft, 0);
-        QCOMPARE(f.Game().Score, 529);
+        QVERIFY(named);
+        QVERIFY(tabled);
+        QCOMPARE(expected, 529);
+        QCOMPARE(f.Game().HighScoreList->Entry(1).Nev, QStringLiteral("Kim"));
+        QCOMPARE(f.Game().HighScoreList->Entry(1).Pont, 529);
         QCOMPARE(f.Clips.count(0), 50);
         QCOMPARE(f.Clips.count(1), 23);
         QCOMPARE(f.Clips.count(2), 1);
-        QVERIFY(!f.Keys().Ring().isVisible()); // nothing left to surround
+        QCOMPARE(f.Clips.count(3), 1);
+
+        // The next round: a fresh board, and the keyboard is on it again.
+        QCOMPARE(f.Game().CardsLeft, 48);
+        QCOMPARE(f.Game().Score, 0);
+        for (int n = 1; n <= 48; ++n)
+            QVERIFY(!f.Card(n).isHidden() && !f.Card(n).FaceUp);
+        QVERIFY(QTest::qWaitForWindowActive(f.Form.get()));
+        const int at = f.Keys().Current();
+        QCOMPARE(f.Form->focusWidget(), &f.Card(at));
+        QVERIFY(f.Keys().Ring().isVisible());
+        f.Key(Qt::Key_Home);
+        QCOMPARE(f.Keys().Current(), 1);
+        f.Key(Qt::Key_Return);
+        QVERIFY(f.Card(1).FaceUp);
     }
 };
 
