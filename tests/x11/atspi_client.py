@@ -160,11 +160,14 @@ def main():
     a, b, face = pair
     if face == "Unicorn":
         answer_unicorn_dialog()
-    # The pair leaves the tree.
-    wait_for(lambda: a not in cards(window) and b not in cards(window)
-             and len([n for n in cards(window) if n > 0]) == 46, 10, "the pair to leave the board")
+    # The pair leaves the tree, after the half second it stays on show.
+    pair_cards = (board[a], board[b])
+    wait_for(lambda: not any(c in pair_cards for c in window), 10, "the pair to leave the board")
     print("pair: %d %d %s" % (a, b, face), flush=True)
-    print("left: %d" % len(cards(window)), flush=True)
+    left = cards(window)
+    print("left: %d" % len(left), flush=True)
+    if any(n < 0 for n in left):
+        fail("a card of the pair is still there face up")
     if not any(UP.match(name) for name in changed):
         fail("no name-change event for a card turned up: %s" % changed[:5])
     print("events: %d" % len(changed), flush=True)
