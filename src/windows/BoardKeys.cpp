@@ -264,12 +264,25 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &FForm) {
         if (event->type() == QEvent::Show)
             WatchWindow();
-        // Keys reach the window itself only when nothing in it has the focus.
-        else if (event->type() == QEvent::KeyPress && OnBoard(FCurrent)) {
+        // Keys meant for the window itself, when nothing in it has the focus; not those
+        // that a control passed on.
+        else if (event->type() == QEvent::KeyPress && OnBoard(FCurrent) &&
+                 (!FForm.focusWidget() || FForm.focusWidget() == &FForm)) {
             Card(FCurrent).setFocus(Qt::OtherFocusReason);
             return CardKey(static_cast<QKeyEvent*>(event));
         }
         return false;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::Hide:
+    case QEvent::Show:
+        break;
+    default:
+        return false; // paints above all: not worth a look
     }
     const int n = NumberOf(watched);
     if (!n)
