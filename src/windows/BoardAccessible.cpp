@@ -4,6 +4,7 @@
 
 #include "game/FaceNames.h"
 #include "toolkit/Accessible.h"
+#include "toolkit/Application.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -47,7 +48,7 @@ public:
         // like a click, never while a dialog holds the program.
         QTimer::singleShot(0, widget(), [card = static_cast<TKartya*>(widget())] {
             if (!QApplication::activeModalWidget() && card->isVisible())
-                card->Click();
+                Toolkit::RunHandler([card] { card->Click(); });
         });
     }
 };

@@ -3,6 +3,7 @@
 #include "Form1.h"
 
 #include "toolkit/Accessible.h"
+#include "toolkit/Application.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -187,7 +188,7 @@ bool TBoardKeys::CardKey(QKeyEvent* key) {
         if (!FKeyboard)
             ShowKeyboard();
         else if (OnBoard(FCurrent))
-            Card(FCurrent).Click();
+            Toolkit::RunHandler([card = &Card(FCurrent)] { card->Click(); }); // as a click does
         return true;
     default:
         return false;
