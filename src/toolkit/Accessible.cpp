@@ -114,6 +114,15 @@ void AnnounceReturn(QObject* obj) {
     Announce(obj, QAccessible::ObjectCreated);
 }
 
+void AnnounceCheckedChange(QObject* obj) {
+    if (!obj || !QAccessible::isActive())
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(obj, checked);
+    QAccessible::updateAccessibility(&event);
+}
+
 TContainerAccessible::TContainerAccessible(QWidget* widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role) {}
 

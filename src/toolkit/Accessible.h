@@ -19,6 +19,8 @@ void InstallAccessibility();
 void AnnounceNameChange(QObject* obj);
 void AnnounceRemoval(QObject* obj);
 void AnnounceReturn(QObject* obj);
+// Tell assistive technology that a switch has been turned on or off.
+void AnnounceCheckedChange(QObject* obj);
 
 // A widget whose accessible children are the controls on it that show something:
 // neither hidden ones, nor its skin, nor a focus ring.

@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -24,14 +25,18 @@ int NumberOf(const TForm1& form, const TKartya& card) {
     return 0;
 }
 
-class TCardAccessible : public QAccessibleWidget {
+// A control that a screen reader presses as a click presses it: later, so the caller is
+// answered at once and not after a turn's wait; and never while a dialog holds the
+// program, as a click would not reach it then.
+class TPressableAccessible : public QAccessibleWidget {
 public:
-    explicit TCardAccessible(TKartya* card) : QAccessibleWidget(card, QAccessible::Button) {}
+    TPressableAccessible(QWidget* control, QAccessible::Role role, std::function<QString()> name,
+                         std::function<void()> press)
+        : QAccessibleWidget(control, role), FName(std::move(name)), FPress(std::move(press)) {}
 
     QString text(QAccessible::Text t) const override {
-        const TForm1* form = FormOf(widget());
-        if (t == QAccessible::Name && form && form->Game)
-            return CardName(*form, static_cast<const TKartya&>(*widget()));
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return FName();
         return QAccessibleWidget::text(t);
     }
 
@@ -40,17 +45,47 @@ public:
     }
 
     void doAction(const QString& action) override {
-        if (action != pressAction()) {
+        if (action != pressAction() && action != toggleAction()) {
             QAccessibleWidget::doAction(action);
             return;
         }
-        // Later, so the caller is answered at once and not after the pair's wait; and
-        // like a click, never while a dialog holds the program.
-        QTimer::singleShot(0, widget(), [card = static_cast<TKartya*>(widget())] {
-            if (!QApplication::activeModalWidget() && card->isVisible())
-                Toolkit::RunHandler([card] { card->Click(); });
+        QTimer::singleShot(0, widget(), [control = widget(), press = FPress] {
+            if (!QApplication::activeModalWidget() && control->isVisible())
+                Toolkit::RunHandler(press);
         });
     }
+
+private:
+    std::function<QString()> FName;
+    std::function<void()> FPress;
+};
+
+// The sound switch: a check box, checked while sound is on.
+class TSwitchAccessible : public TPressableAccessible {
+public:
+    TSwitchAccessible(Toolkit::ImageControl* image, const TForm1& form)
+        : TPressableAccessible(
+              image, QAccessible::CheckBox, [f = &form, image] { return HintOf(*f, image); },
+              [image] { image->Click(); }),
+          FForm(form) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = TPressableAccessible::state();
+        s.checkable = true;
+        s.checked = FForm.Game && FForm.Game->SoundOn;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + TPressableAccessible::actionNames();
+    }
+
+    static QString HintOf(const TForm1& form, const QWidget* control) {
+        return form.LMDShapeHint1 ? form.LMDShapeHint1->Hint(control) : QString();
+    }
+
+private:
+    const TForm1& FForm;
 };
 
 class TCounterAccessible : public QAccessibleWidget {
@@ -107,18 +142,41 @@ protected:
 };
 
 QAccessibleInterface* BoardFactory(const QString& key, QObject* object) {
+    auto* control = qobject_cast<QWidget*>(object);
     if (key == QLatin1String("TForm1"))
         return new TMainWindowAccessible(static_cast<TForm1*>(object));
-    if (key == QLatin1String("TKartya"))
-        return new TCardAccessible(static_cast<TKartya*>(object));
+    const TForm1* form = control ? FormOf(control) : nullptr;
+    if (!form)
+        return nullptr;
+    if (key == QLatin1String("TKartya")) {
+        auto* card = static_cast<TKartya*>(object);
+        return new TPressableAccessible(
+            card, QAccessible::Button, [form, card] { return CardName(*form, *card); },
+            [card] { card->Click(); });
+    }
+    if (key == QLatin1String("Toolkit::TPictureButton")) {
+        auto* button = static_cast<Toolkit::TPictureButton*>(object);
+        return new TPressableAccessible(
+            button, QAccessible::Button,
+            [form, button] { return TSwitchAccessible::HintOf(*form, button); },
+            [button] { button->Click(); });
+    }
+    if (key == QLatin1String("Toolkit::TSmallButton")) {
+        auto* button = static_cast<Toolkit::TSmallButton*>(object);
+        const QString name =
+            button == form->gomb_kilep ? QStringLiteral("Exit") : QStringLiteral("Minimise");
+        return new TPressableAccessible(
+            button, QAccessible::Button, [name] { return name; },
+            [button] { emit button->Clicked(); });
+    }
     if (key == QLatin1String("Toolkit::ImageControl")) {
         auto* image = static_cast<Toolkit::ImageControl*>(object);
-        if (const TForm1* form = FormOf(image)) {
-            if (image == form->ub[0])
-                return new TCounterAccessible(image, true);
-            if (image == form->ts[0])
-                return new TCounterAccessible(image, false);
-        }
+        if (image == form->ub[0])
+            return new TCounterAccessible(image, true);
+        if (image == form->ts[0])
+            return new TCounterAccessible(image, false);
+        if (image == form->Image3)
+            return new TSwitchAccessible(image, *form);
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -39,6 +40,38 @@ TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
     // Only the current card is in the tab order, so Tab leaves the board in one step.
     Card(FCurrent).setFocusPolicy(Qt::TabFocus);
     Card(FCurrent).setFocus(Qt::OtherFocusReason);
+    // The column in the tab order after the board, then the cards in their order: only
+    // the current one takes the focus, so Tab leaves the board in one step.
+    for (QWidget* command :
+         {static_cast<QWidget*>(form.new_), static_cast<QWidget*>(form.LMDMMButton4),
+          static_cast<QWidget*>(form.Image3), static_cast<QWidget*>(form.LMDMMButton3),
+          static_cast<QWidget*>(form.LMDMMButton1), static_cast<QWidget*>(form.LMDMMButton2)})
+        if (command) {
+            command->setFocusPolicy(Qt::TabFocus);
+            command->installEventFilter(this);
+            if (!FColumn.isEmpty())
+                QWidget::setTabOrder(FColumn.last(), command);
+            FColumn.append(command);
+        }
+    if (!FColumn.isEmpty())
+        QWidget::setTabOrder(FColumn.last(), &Card(1));
+    for (int n = 1; n < 48; ++n)
+        QWidget::setTabOrder(&Card(n), &Card(n + 1));
+
+    // Taken from the keys that reach the main window, not from Qt's shortcut map: only
+    // the active window sees them, and a dialog's keys are never looked at.
+    AddShortcut(Qt::CTRL | Qt::Key_N, form.new_);
+    AddShortcut(Qt::CTRL | Qt::Key_H, form.LMDMMButton4);
+    AddShortcut(QKeyCombination(Qt::Key_P), form.LMDMMButton3);
+    AddShortcut(QKeyCombination(Qt::Key_M), form.Image3);
+    AddShortcut(QKeyCombination(Qt::Key_F1), form.LMDMMButton1);
+    AddShortcut(Qt::CTRL | Qt::Key_Q, form.gomb_kilep);
+    if (form.Image3)
+        connect(form.Image3, &Toolkit::ImageControl::Clicked, this, [image = form.Image3] {
+            // After the switch's handler, which may end early on a store error.
+            QTimer::singleShot(0, image, [image] { Toolkit::AnnounceCheckedChange(image); });
+        });
+
     form.installEventFilter(this);
     if (form.Game) {
         form.Game->CardTurned = [](TKartya& card) { Toolkit::AnnounceNameChange(&card); };
@@ -150,10 +183,70 @@ void TBoardKeys::HideKeyboard() {
 
 void TBoardKeys::UpdateRing() {
     TKartya& card = Card(FCurrent);
-    if (FKeyboard && OnBoard(FCurrent) && FForm.focusWidget() == &card)
+    QWidget* focus = FForm.focusWidget();
+    if (FKeyboard && OnBoard(FCurrent) && focus == &card)
         FRing->Surround(card.geometry(), Toolkit::TFocusRing::TShape::RoundedRect);
+    else if (FKeyboard && FColumn.contains(focus) && !focus->isHidden())
+        FRing->Surround(focus->geometry(), Toolkit::TFocusRing::TShape::Ellipse);
     else
         FRing->hide();
+}
+
+void TBoardKeys::AddShortcut(const QKeyCombination& keys, QObject* control) {
+    if (control)
+        FShortcuts.append({keys, control});
+}
+
+bool TBoardKeys::ShortcutKey(QKeyEvent* key) {
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    for (const auto& [keys, control] : FShortcuts) {
+        if (keys != pressed || !control)
+            continue;
+        // A held key is one press, as a held mouse button is one click.
+        if (key->isAutoRepeat())
+            return true;
+        if (auto* image = qobject_cast<Toolkit::ImageControl*>(control.data()))
+            Toolkit::RunHandler([image] { image->Click(); });
+        else if (auto* small = qobject_cast<Toolkit::TSmallButton*>(control.data()))
+            Toolkit::RunHandler([small] { emit small->Clicked(); });
+        return true;
+    }
+    return false;
+}
+
+bool TBoardKeys::CommandKey(QWidget* command, QKeyEvent* key) {
+    if (!Plain(key))
+        return false;
+    const qsizetype at = FColumn.indexOf(command);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (key->isAutoRepeat())
+            return true;
+        if (!FKeyboard)
+            ShowKeyboard();
+        else if (auto* image = qobject_cast<Toolkit::ImageControl*>(command))
+            Toolkit::RunHandler([image] { image->Click(); });
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        FKeyboard = true;
+        const qsizetype to = key->key() == Qt::Key_Up ? at - 1 : at + 1;
+        if (to >= 0 && to < FColumn.size())
+            FColumn[to]->setFocus(Qt::OtherFocusReason);
+        UpdateRing();
+        return true;
+    }
+    case Qt::Key_Left:
+        FKeyboard = true;
+        if (OnBoard(FCurrent))
+            Card(FCurrent).setFocus(Qt::OtherFocusReason);
+        UpdateRing();
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TBoardKeys::CardKey(QKeyEvent* key) {
@@ -265,12 +358,16 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &FForm) {
         if (event->type() == QEvent::Show)
             WatchWindow();
-        // Keys meant for the window itself, when nothing in it has the focus; not those
-        // that a control passed on.
-        else if (event->type() == QEvent::KeyPress && OnBoard(FCurrent) &&
-                 (!FForm.focusWidget() || FForm.focusWidget() == &FForm)) {
-            Card(FCurrent).setFocus(Qt::OtherFocusReason);
-            return CardKey(static_cast<QKeyEvent*>(event));
+        else if (event->type() == QEvent::KeyPress) {
+            // Every key of the window that no control took, shortcuts first.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (ShortcutKey(key))
+                return true;
+            // Keys meant for the window itself, when nothing in it has the focus.
+            if (OnBoard(FCurrent) && (!FForm.focusWidget() || FForm.focusWidget() == &FForm)) {
+                Card(FCurrent).setFocus(Qt::OtherFocusReason);
+                return CardKey(key);
+            }
         }
         return false;
     }
@@ -284,6 +381,18 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event) {
         break;
     default:
         return false; // paints above all: not worth a look
+    }
+    if (auto* command = qobject_cast<QWidget*>(watched); command && FColumn.contains(command)) {
+        if (event->type() == QEvent::KeyPress)
+            return CommandKey(command, static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                FKeyboard = true;
+        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            UpdateRing();
+        return false;
     }
     const int n = NumberOf(watched);
     if (!n)

@@ -2,17 +2,20 @@
 
 #include "toolkit/FocusRing.h"
 
+#include <QKeyCombination>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <array>
+#include <utility>
 
 class TForm1;
 class TKartya;
 class QKeyEvent;
 class QWindow;
 
-// Plays the board from the keyboard. One card at a time is the board's place in the
+// Plays the game from the keyboard. One card at a time is the board's place in the
 // window's tab order; the arrow keys move that place and Enter or Space clicks the card
 // there, through the card's own Click. The focus ring shows from the first key on and
 // goes as soon as the mouse moves or is pressed over the main window.
@@ -20,6 +23,13 @@ class QWindow;
 // Left and Right follow the cards' numbers (the reading order: the end of a row goes on
 // to the start of the next), Up and Down stay in the column, Home and End go to the
 // first and last card; every move skips removed cards and stops at the board's edges.
+//
+// Tab and Shift+Tab go round the board and the command column (New game, High scores,
+// Sound on/off, Pause, About, Visit homepage); in the column Up and Down go to the
+// command above or below, Left back to the board, and Enter or Space clicks the
+// command. The game's shortcuts click their controls: Ctrl+N, Ctrl+H, P, M, F1, Ctrl+Q
+// (the exit button). Keys reach only the active window, so none of these acts while a
+// dialog is open.
 class TBoardKeys : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +58,10 @@ private:
     // Gives the board's place to card n; the keyboard focus follows if the board has it.
     void MoveTo(int n);
     bool CardKey(QKeyEvent* key);
+    bool CommandKey(QWidget* command, QKeyEvent* key);
+    void AddShortcut(const QKeyCombination& keys, QObject* control);
+    // Runs the shortcut's command if the key is one.
+    bool ShortcutKey(QKeyEvent* key);
     void ShowKeyboard();
     void HideKeyboard();
     void UpdateRing();
@@ -58,6 +72,9 @@ private:
 
     TForm1& FForm;
     QPointer<Toolkit::TFocusRing> FRing;
+    // The command column, top to bottom.
+    QList<QWidget*> FColumn;
+    QList<std::pair<QKeyCombination, QPointer<QObject>>> FShortcuts;
     QPointer<QWindow> FWindow;
     int FCurrent = 1;
     bool FKeyboard = false;

@@ -129,6 +129,23 @@ def main():
     print("bonus: " + (static_text(window, "Unicorn bonus: ") or "none"), flush=True)
     print("score: " + (static_text(window, "Total score: ") or "none"), flush=True)
 
+    # The command column: named by its hints, the sound switch a check box with its state.
+    names = [c.name for c in window if c is not None]
+    for command in ("New game", "High scores", "Pause", "About...", "Visit homepage"):
+        if command not in names:
+            fail("no command named %r in %s" % (command, names))
+    switch = next((c for c in window if c is not None and c.name == "Sound on/off"), None)
+    if switch is None or switch.getRole() != pyatspi.ROLE_CHECK_BOX:
+        fail("the sound switch is not a check box")
+    def checked():
+        return switch.getState().contains(pyatspi.STATE_CHECKED)
+    was = checked()
+    press(switch)
+    wait_for(lambda: checked() != was, 10, "the sound switch to change")
+    print("sound: %s -> %s" % ("on" if was else "off", "on" if checked() else "off"), flush=True)
+    press(switch)
+    wait_for(lambda: checked() == was, 10, "the sound switch to change back")
+
     # Turns cards as a player with a good memory: every face seen is remembered.
     seen = {}  # face -> numbers of cards seen face down again
     order = list(range(1, 49))

@@ -91,6 +91,7 @@ private slots:
         const QStringList bonus = report.value(QStringLiteral("bonus"));
         QCOMPARE(bonus.size(), 1);
         QVERIFY(bonus[0].startsWith(QLatin1String("Unicorn bonus: ")));
+        QCOMPARE(report.value(QStringLiteral("sound")), QStringList{QStringLiteral("on -> off")});
         // Every card turned told its creature.
         static const QRegularExpression turned(
             QStringLiteral("^Card (\\d+) -> ([A-Z][a-z]+), face up$"));

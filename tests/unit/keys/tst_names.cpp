@@ -138,6 +138,36 @@ private slots:
         QCOMPARE(f.Game().OpenCount, quint8(1));
     }
 
+    // The command buttons are named by their hints, the window's own buttons by what
+    // they do; the sound switch is a check box that is checked while sound is on.
+    void ColumnIsNamedByItsHints() {
+        TKeyFixture f;
+        QVERIFY(f.Active);
+        const QStringList names = ChildNames(Of(f.Form.get()));
+        for (const char* name : {"New game", "High scores", "Sound on/off", "Pause", "About...",
+                                 "Visit homepage", "Exit", "Minimise"})
+            QVERIFY2(names.contains(QLatin1String(name)), name);
+        QCOMPARE(Of(f.Form->LMDMMButton3)->role(), QAccessible::Button);
+        QAccessibleInterface* sound = Of(f.Form->Image3);
+        QCOMPARE(sound->role(), QAccessible::CheckBox);
+        QVERIFY(sound->state().checkable);
+        QCOMPARE(bool(sound->state().checked), f.Game().SoundOn);
+        const bool before = f.Game().SoundOn;
+        sound->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(f.Game().SoundOn, !before);
+        QCOMPARE(bool(sound->state().checked), !before);
+        // A command pressed by its action runs as its click does.
+        bool paused = false;
+        WhenShown(Form2, [&] {
+            paused = true;
+            Form2->SetModalResult(Toolkit::mrOk);
+        });
+        Of(f.Form->LMDMMButton3)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(paused);
+    }
+
     void CountersReadTheirNumbers() {
         TKeyFixture f;
         f.Game().SetScore(42);
