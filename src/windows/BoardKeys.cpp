@@ -37,11 +37,11 @@ TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
         card.setFocusPolicy(Qt::NoFocus);
         card.installEventFilter(this);
     }
-    // Only the current card is in the tab order, so Tab leaves the board in one step.
+    // The board has the focus from the start, at card 1.
     Card(FCurrent).setFocusPolicy(Qt::TabFocus);
     Card(FCurrent).setFocus(Qt::OtherFocusReason);
-    // The column in the tab order after the board, then the cards in their order: only
-    // the current one takes the focus, so Tab leaves the board in one step.
+    // The column in the tab order, then the cards in their order: only the current one
+    // takes the focus, so Tab leaves the board in one step.
     for (QWidget* command :
          {static_cast<QWidget*>(form.new_), static_cast<QWidget*>(form.LMDMMButton4),
           static_cast<QWidget*>(form.Image3), static_cast<QWidget*>(form.LMDMMButton3),

@@ -29,7 +29,8 @@ class QWindow;
 // command above or below, Left back to the board, and Enter or Space clicks the
 // command. The game's shortcuts click their controls: Ctrl+N, Ctrl+H, P, M, F1, Ctrl+Q
 // (the exit button). Keys reach only the active window, so none of these acts while a
-// dialog is open.
+// dialog is open. Screen readers are told when a card turns, leaves or comes back, and
+// when the bonus or the score changes.
 class TBoardKeys : public QObject {
     Q_OBJECT
 public:
