@@ -3,14 +3,6 @@
 #include <QtEndian>
 #include <cmath>
 
-QAudioFormat TClipStream::Format() {
-    QAudioFormat format;
-    format.setSampleRate(Rate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
 TClipStream::TClipStream(QObject* parent) : QIODevice(parent) {
     // Unbuffered: nothing is read ahead, so a replacement takes effect on the next read.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);

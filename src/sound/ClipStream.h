@@ -2,7 +2,6 @@
 
 #include "WaveFile.h"
 
-#include <QAudioFormat>
 #include <QIODevice>
 
 // What the sink reads: the current clip converted to one fixed format, then a stretch of
@@ -11,15 +10,13 @@
 // cut never clicks and two clips never sound together.
 class TClipStream : public QIODevice {
 public:
+    // Every clip is played as 16-bit little-endian stereo at this rate.
     static constexpr int Rate = 44100;
     static constexpr int FrameBytes = 4;           // stereo, 16 bits
     static constexpr int FadeFrames = Rate / 200;  // 5 ms
     static constexpr int SilenceFrames = Rate / 4; // 250 ms
     // A fresh stream may lose its first few milliseconds as the server starts it.
     static constexpr int LeadFrames = Rate / 40; // 25 ms
-
-    // The format every clip is played in.
-    static QAudioFormat Format();
 
     explicit TClipStream(QObject* parent = nullptr);
 
