@@ -119,11 +119,17 @@ void TRecorder::Stop() {
 
 qint64 TRecorder::Frames() {
     FBytes += FProcess.readAllStandardOutput();
-    return FBytes.size() / 4;
+    return FDropped + FBytes.size() / 4;
 }
 
 int TRecorder::Sample(qint64 i, int c) const {
-    return qFromLittleEndian<qint16>(FBytes.constData() + 4 * i + 2 * c);
+    return qFromLittleEndian<qint16>(FBytes.constData() + 4 * (i - FDropped) + 2 * c);
+}
+
+void TRecorder::Discard(qint64 before) {
+    const qint64 frames = qBound<qint64>(0, before - FDropped, FBytes.size() / 4);
+    FBytes.remove(0, frames * 4);
+    FDropped += frames;
 }
 
 QList<TSegment> TRecorder::Segments(qint64 from, qint64 gap) {
@@ -160,6 +166,7 @@ qint64 TRecorder::Find(const QByteArray& pcm, qint64 from) {
     }
     const qint64 a = qMax<qint64>(0, qMin(loud, frames - 32));
     const QByteArrayView anchor = QByteArrayView(pcm).sliced(a * 4, qMin<qint64>(32, frames) * 4);
+    from = qMax(from, FDropped) - FDropped;
     for (qint64 pos = FBytes.indexOf(anchor, (from + a) * 4); pos >= 0;
          pos = FBytes.indexOf(anchor, pos + 1)) {
         if (pos % 4)
@@ -168,7 +175,7 @@ qint64 TRecorder::Find(const QByteArray& pcm, qint64 from) {
         if ((at + frames) * 4 > FBytes.size())
             return -1; // not all of it has been recorded yet
         if (QByteArrayView(FBytes).sliced(at * 4, pcm.size()) == QByteArrayView(pcm))
-            return at;
+            return FDropped + at;
     }
     return -1;
 }
@@ -186,13 +193,14 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
 std::pair<qint64, qint64> TRecorder::LongestStart(const QByteArray& pcm, qint64 from) {
     // The clip's first 10 ms place it; then it is followed frame by frame.
     const qint64 head = qMin<qint64>(pcm.size(), Rate / 100 * 4);
-    const qint64 at = Find(pcm.first(head), from);
-    if (at < 0)
+    const qint64 found = Find(pcm.first(head), from);
+    if (found < 0)
         return {-1, 0};
+    const qint64 at = found - FDropped;
     qint64 same = 0;
     while ((at + same + 1) * 4 <= FBytes.size() && (same + 1) * 4 <= pcm.size() &&
            QByteArrayView(FBytes).sliced((at + same) * 4, 4) ==
                QByteArrayView(pcm).sliced(same * 4, 4))
         ++same;
-    return {at, same};
+    return {found, same};
 }

@@ -56,8 +56,12 @@ public:
     void Stop();
     // Frames received so far (the event loop must run for more to come).
     qint64 Frames();
+    // Forgets the recording before frame before: a long run keeps only what it still reads.
+    // Frame numbers stay as they were.
+    void Discard(qint64 before);
     // Sample c (0 left, 1 right) of frame i.
     int Sample(qint64 i, int c) const;
+    // The recording from the first frame kept on.
     const QByteArray& Bytes() const { return FBytes; }
     // Stretches of sound from frame from on, apart where at least gap frames are silent.
     QList<TSegment> Segments(qint64 from, qint64 gap = Rate * 3 / 10);
@@ -72,6 +76,7 @@ private:
     QString FSource;
     QProcess FProcess;
     QByteArray FBytes;
+    qint64 FDropped = 0; // frames forgotten by Discard
 };
 
 // Runs the event loop until done() or ms have passed; whether done() came true.
