@@ -202,7 +202,8 @@ void TClipPlayer::ContextState(pa_context* context, void* self) {
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        // The server has gone (or never came): the game goes on silently.
+        // The server has gone (or never came), whatever the reason it gives: the game goes
+        // on silently, as on a machine without sound.
         player->CloseStream();
         player->FSource.Clear();
         player->FWaiting = false;

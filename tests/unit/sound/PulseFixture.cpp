@@ -30,7 +30,8 @@ QProcessEnvironment TPulseServer::ClientEnvironment() const {
     return env;
 }
 
-bool TPulseServer::Start(QString* error, bool sink) {
+bool TPulseServer::Start(QString* error, TOutputs outputs) {
+    const bool sink = outputs == NullSink;
     if (!FDir.isValid()) {
         *error = QStringLiteral("no temporary folder");
         return false;

@@ -18,9 +18,10 @@ public:
 
     // Whether the server and the recorder are installed at all.
     static bool Installed();
+    enum TOutputs { NullSink, NoOutputs };
     // Starts the server (again, on the same socket, after Stop) and makes the null sink
-    // the default; false with a reason. Without sink the server has no output at all.
-    bool Start(QString* error, bool sink = true);
+    // the default; false with a reason. With NoOutputs it has no output at all.
+    bool Start(QString* error, TOutputs outputs = NullSink);
     // Ends the server with signal and waits until it has gone.
     void Stop(int signal = SIGTERM);
     // Runs pactl against this server; its standard output, or a null array when it failed.

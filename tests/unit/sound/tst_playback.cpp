@@ -252,7 +252,7 @@ private slots:
     void serverWithoutOutputsIsSilent() {
         TPulseServer bare;
         QString error;
-        QVERIFY2(bare.Start(&error, false), qPrintable(error));
+        QVERIFY2(bare.Start(&error, TPulseServer::NoOutputs), qPrintable(error));
         TServerAddress address(bare.Address());
         TClipPlayer player(Clips(), Toolkit::ShowError);
         for (int n = 0; n < 4; ++n) {
