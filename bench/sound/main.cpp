@@ -15,20 +15,10 @@
 #include <QSocketNotifier>
 #include <QTest>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
-
-// utime + stime of a process, in seconds.
-double ProcessCpu(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
-}
 
 // A field of /proc/PID/status in MB.
 double StatusMb(qint64 pid, const QByteArray& field) {
@@ -45,19 +35,40 @@ struct TFigures {
     double RssMb = -1, AnonMb = -1, IdlePercent = -1;
 };
 
-TFigures Measure(qint64 pid, int idleSeconds) {
+// The player's CPU seconds so far, as it tells them itself: to the nanosecond, where the
+// clock ticks of /proc are too coarse for a process that sleeps.
+// Other lines it writes meanwhile are added to out.
+double PlayerCpu(QProcess& player, QByteArray& out) {
+    player.write("cpu\n");
+    double cpu = -1;
+    WaitUntil([&] {
+        while (player.canReadLine()) {
+            const QByteArray line = player.readLine();
+            if (line.startsWith("cpu "))
+                cpu = line.mid(4).trimmed().toDouble();
+            else
+                out += line;
+        }
+        return cpu >= 0 || player.state() == QProcess::NotRunning;
+    });
+    return cpu;
+}
+
+TFigures Measure(QProcess& player, QByteArray& out, int idleSeconds) {
+    const qint64 pid = player.processId();
     TFigures f;
-    const double c0 = ProcessCpu(pid);
+    const double c0 = PlayerCpu(player, out);
     QElapsedTimer wall;
     wall.start();
     QTest::qWait(idleSeconds * 1000);
-    f.IdlePercent = 100.0 * (ProcessCpu(pid) - c0) / (double(wall.elapsed()) / 1000.0);
+    f.IdlePercent = 100.0 * (PlayerCpu(player, out) - c0) / (double(wall.elapsed()) / 1000.0);
     f.RssMb = StatusMb(pid, "VmRSS");
     f.AnonMb = StatusMb(pid, "RssAnon");
     return f;
 }
 
-// The player's side: the game's sound module, driven by lines on stdin ("N" plays clip N).
+// The player's side: the game's sound module, driven by lines on stdin ("N" plays clip N,
+// "cpu" asks for the CPU seconds the process has used).
 int Player(int argc, char** argv) {
     QApplication app(argc, argv);
     Toolkit::SetErrorReporter([](const QString& text) {
@@ -79,8 +90,17 @@ int Player(int argc, char** argv) {
             return;
         }
         pending.append(buffer, n);
-        for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1))
-            player->Play(pending.left(end).toInt());
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
+            const QByteArray command = pending.left(end);
+            if (command == "cpu") {
+                timespec ts{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+                std::printf("cpu %.9f\n", double(ts.tv_sec) + double(ts.tv_nsec) / 1e9);
+                std::fflush(stdout);
+            } else {
+                player->Play(command.toInt());
+            }
+        }
     });
     std::printf("ready\n");
     std::fflush(stdout);
@@ -133,9 +153,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the player did not start\n");
         return 1;
     }
-    const qint64 pid = player.processId();
     QTest::qWait(2000); // start-up settles
-    const TFigures before = Measure(pid, idleSeconds);
+    const TFigures before = Measure(player, out, idleSeconds);
 
     QList<QByteArray> pcm;
     for (int n = 0; n < 4; ++n)
@@ -145,7 +164,7 @@ int main(int argc, char** argv) {
     qint64 mark = recorder.Frames();
     QElapsedTimer session;
     session.start();
-    const double cpu0 = ProcessCpu(pid);
+    const double cpu0 = PlayerCpu(player, out);
     for (int i = 0; i < count; ++i) {
         const int clip = ClipAt(i);
         player.write(QByteArray::number(clip) + '\n');
@@ -161,10 +180,10 @@ int main(int argc, char** argv) {
         recorder.Discard(mark);
     }
     const double sessionSeconds = double(session.elapsed()) / 1000.0;
-    const double sessionCpu = ProcessCpu(pid) - cpu0;
+    const double sessionCpu = PlayerCpu(player, out) - cpu0;
     QTest::qWait(2000); // the last tail plays and the output is given back
     const int streams = server.SinkInputs();
-    const TFigures after = Measure(pid, idleSeconds);
+    const TFigures after = Measure(player, out, idleSeconds);
     out += player.readAllStandardOutput();
     player.closeWriteChannel();
     player.waitForFinished(10000);
@@ -174,7 +193,7 @@ int main(int argc, char** argv) {
                 after.RssMb / before.RssMb);
     std::printf("%-44s %12.1f %12.1f  (ratio %.2f)\n", "player own (anonymous) RSS, MB",
                 after.AnonMb, before.AnonMb, after.AnonMb / before.AnonMb);
-    std::printf("%-44s %12.3f %12.3f\n", "player idle CPU, % of a core", after.IdlePercent,
+    std::printf("%-44s %12.4f %12.4f\n", "player idle CPU, % of a core", after.IdlePercent,
                 before.IdlePercent);
     std::printf("clips heard whole: %d of %d", heard, count);
     if (!missed.isEmpty()) {
