@@ -308,8 +308,8 @@ private slots:
         QVERIFY2(recorder->Start(&error), qPrintable(error));
         QVERIFY(WaitUntil([&] { return recorder->Frames() > 0; }));
         const qint64 mark = recorder->Frames();
-        player.Play(1);
-        const QByteArray pcm = Streamed(1);
+        player.Play(0);
+        const QByteArray pcm = Streamed(0);
         QVERIFY(WaitUntil([&] { return recorder->Find(pcm, mark) >= 0; }));
         QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('|')));
     }
@@ -357,7 +357,7 @@ private slots:
         QVERIFY2(first.Start(&error) && second.Start(&error), qPrintable(error));
         QVERIFY(WaitUntil([&] { return first.Frames() > 0 && second.Frames() > 0; }));
         TClipPlayer player(Clips(), Toolkit::ShowError);
-        const QByteArray pcm = Streamed(1);
+        const QByteArray pcm = Streamed(0);
         struct TCase {
             const char* Default;
             TRecorder* Heard;
@@ -369,7 +369,7 @@ private slots:
                 !other.Pactl({QStringLiteral("set-default-sink"), QString::fromLatin1(c.Default)})
                      .isNull());
             const qint64 heardMark = c.Heard->Frames(), silentMark = c.Silent->Frames();
-            player.Play(1);
+            player.Play(0);
             QVERIFY2(WaitUntil([&] { return c.Heard->Find(pcm, heardMark) >= 0; }), c.Default);
             QVERIFY(WaitUntil([&] { return other.SinkInputs() == 0; }));
             const QList<TSegment> stray = c.Silent->Segments(silentMark);
