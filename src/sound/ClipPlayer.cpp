@@ -9,8 +9,9 @@
 
 namespace {
 
-// The server's buffer for a clip: what is queued there still plays before a replacement
-// fades in, so it is kept short; the loop's own thread refills it.
+// The server's buffer for a clip, refilled by the loop's own thread. What is queued there
+// still plays before a replacement fades in, so it is short; 40 ms ran dry now and then on
+// a busy machine.
 constexpr pa_usec_t BufferUs = 100000;
 
 const pa_sample_spec Spec = {PA_SAMPLE_S16LE, TClipStream::Rate, 2};
