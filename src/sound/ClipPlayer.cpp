@@ -6,6 +6,7 @@
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 namespace {
 
@@ -15,6 +16,10 @@ namespace {
 constexpr pa_usec_t BufferUs = 100000;
 
 const pa_sample_spec Spec = {PA_SAMPLE_S16LE, TClipStream::Rate, 2};
+
+// A replacement overwrites what the server holds from a little after the frame being heard:
+// enough for the write to reach it before the server plays there.
+constexpr qint64 SpliceAheadFrames = TClipStream::Rate / 50; // 20 ms
 
 // Errors that mean there is no server or no output to play on: silence, not a refusal.
 bool NoOutput(int error) {
@@ -90,7 +95,7 @@ void TClipPlayer::Play(int n) {
             return;
     }
     if (FStream && !FDraining && !FSource.Finished()) {
-        FSource.Replace(clip);
+        Replace(clip);
         return;
     }
     // Only the silence after the last clip is left in the old stream: cutting it is inaudible.
@@ -99,6 +104,22 @@ void TClipPlayer::Play(int n) {
     FWaiting = true;
     if (pa_context_get_state(FContext) == PA_CONTEXT_READY)
         StartStream();
+}
+
+void TClipPlayer::Replace(const TWaveClip& clip) {
+    // The server has the next tenth of a second queued; rewritten from just after the
+    // frame being heard, the fade starts there instead of after all of it.
+    pa_usec_t heard = 0;
+    if (pa_stream_get_time(FStream, &heard) == 0) {
+        const qint64 at = qint64(heard * TClipStream::Rate / PA_USEC_PER_SEC) + SpliceAheadFrames;
+        const qint64 queued = FSource.Position() - at;
+        if (queued > 0 && FSource.Rewind(at)) {
+            FSource.Replace(clip);
+            Write(size_t(queued) * TClipStream::FrameBytes, at * TClipStream::FrameBytes);
+            return;
+        }
+    }
+    FSource.Replace(clip);
 }
 
 void TClipPlayer::Stop() {
@@ -153,8 +174,10 @@ void TClipPlayer::StartStream() {
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);
     // No device named: the server plays on its default output and follows it when it changes.
-    if (pa_stream_connect_playback(FStream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr) < 0) {
+    // Timing kept up to date, so that a replacement knows which frame is being heard.
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                         PA_STREAM_AUTO_TIMING_UPDATE);
+    if (pa_stream_connect_playback(FStream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
         const int error = pa_context_errno(FContext);
         CloseStream();
         FSource.Clear();
@@ -238,26 +261,33 @@ void TClipPlayer::StreamState(pa_stream* stream, void* self) {
 
 void TClipPlayer::StreamWrite(pa_stream* stream, size_t bytes, void* self) {
     auto* player = static_cast<TClipPlayer*>(self);
-    if (stream != player->FStream)
-        return;
+    if (stream == player->FStream)
+        player->Write(bytes, -1);
+}
+
+void TClipPlayer::Write(size_t bytes, qint64 at) {
     while (bytes >= size_t(TClipStream::FrameBytes)) {
         void* data = nullptr;
         size_t size = bytes;
-        if (pa_stream_begin_write(stream, &data, &size) < 0 || !data)
+        if (pa_stream_begin_write(FStream, &data, &size) < 0 || !data)
             return;
-        const qint64 got = player->FSource.read(static_cast<char*>(data), qint64(size));
+        const qint64 got = FSource.read(static_cast<char*>(data), qint64(size));
         if (got <= 0) {
-            pa_stream_cancel_write(stream);
+            pa_stream_cancel_write(FStream);
             break;
         }
-        if (pa_stream_write(stream, data, size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        // The first piece of a replacement goes where the rewritten stretch begins.
+        const bool seek = at >= 0;
+        if (pa_stream_write(FStream, data, size_t(got), nullptr, seek ? at : 0,
+                            seek ? PA_SEEK_ABSOLUTE : PA_SEEK_RELATIVE) < 0)
             return;
+        at = -1;
         bytes -= size_t(got);
     }
-    if (player->FSource.Finished() && !player->FDraining) {
+    if (FSource.Finished() && !FDraining) {
         // Everything is with the server; once it has played, the stream goes.
-        player->FDraining = true;
-        if (pa_operation* o = pa_stream_drain(stream, &TClipPlayer::StreamDrained, self))
+        FDraining = true;
+        if (pa_operation* o = pa_stream_drain(FStream, &TClipPlayer::StreamDrained, this))
             pa_operation_unref(o);
     }
 }

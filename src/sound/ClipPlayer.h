@@ -37,6 +37,10 @@ private:
     void Connect();
     void StartStream();
     void CloseStream();
+    void Replace(const TWaveClip& clip);
+    // Hands the server up to bytes of FSource; with at >= 0 the first of them go to that
+    // byte of the stream, over what was written there before.
+    void Write(size_t bytes, qint64 at);
     void Refused(int error);
     static void ContextState(pa_context* context, void* self);
     static void StreamState(pa_stream* stream, void* self);

@@ -28,6 +28,11 @@ public:
     void Replace(const TWaveClip& clip);
     // Whether everything has been read, the silence after the last clip included.
     bool Finished() const;
+    // Frames read since Start.
+    qint64 Position() const { return FFrame; }
+    // Goes back to frame, as if nothing after it had been read: only within the clip (or
+    // its lead or silence) begun last, and not during a fade. False when it cannot.
+    bool Rewind(qint64 frame);
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
@@ -50,4 +55,7 @@ private:
     qint64 FFadeLeft = 0;
     bool FFading = false;
     TWaveClip FNext;
+    qint64 FFrame = 0; // frames read since Start
+    qint64 FBegun = 0; // FFrame when the current clip began
+    qint64 FBegunLead = 0;
 };
