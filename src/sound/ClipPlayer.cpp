@@ -18,8 +18,9 @@ constexpr pa_usec_t BufferUs = 100000;
 const pa_sample_spec Spec = {PA_SAMPLE_S16LE, TClipStream::Rate, 2};
 
 // A replacement overwrites what the server holds from a little after the frame being heard:
-// enough for the write to reach it before the server plays there.
-constexpr qint64 SpliceAheadFrames = TClipStream::Rate / 50; // 20 ms
+// enough for the write to reach it before the server plays there, also on a busy machine
+// (with 20 ms, one clip in a thousand lost its start).
+constexpr qint64 SpliceAheadFrames = TClipStream::Rate / 25; // 40 ms
 
 // Errors that mean there is no server or no output to play on: silence, not a refusal.
 bool NoOutput(int error) {
