@@ -23,5 +23,8 @@ using TOpenSoundOutput = ISoundOutput* (*)(const TWaveList& clips, TSoundReport 
 inline constexpr char SoundEntryName[] = "TumbaloOpenSoundOutput";
 
 // Loads the sound module from the executable's folder and opens a player for the clips,
-// which must outlive it. Null when the module is missing or unusable: the game is silent.
+// which must outlive it. Null when the module is missing or unusable (said on stderr, with
+// the module's path): the game is silent.
 std::unique_ptr<ISoundOutput> OpenSoundOutput(const TWaveList& clips);
+// The same with the module at the given path.
+std::unique_ptr<ISoundOutput> OpenSoundOutputFrom(const QString& module, const TWaveList& clips);

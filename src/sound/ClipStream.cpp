@@ -3,14 +3,6 @@
 #include <QtEndian>
 #include <cmath>
 
-QAudioFormat TClipStream::Format() {
-    QAudioFormat format;
-    format.setSampleRate(Rate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
 TClipStream::TClipStream(QObject* parent) : QIODevice(parent) {
     // Unbuffered: nothing is read ahead, so a replacement takes effect on the next read.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -21,6 +13,7 @@ qint64 TClipStream::Length(const TWaveClip& clip) {
 }
 
 void TClipStream::Start(const TWaveClip& clip) {
+    FFrame = 0;
     Begin(clip, LeadFrames);
 }
 
@@ -30,6 +23,8 @@ void TClipStream::Clear() {
 }
 
 void TClipStream::Begin(const TWaveClip& clip, qint64 lead) {
+    FBegun = FFrame;
+    FBegunLead = lead;
     FClip = clip;
     FLength = Length(clip);
     FPos = -lead;
@@ -50,6 +45,18 @@ void TClipStream::Replace(const TWaveClip& clip) {
         FFadeLeft = FadeFrames;
         FNext = clip;
     }
+}
+
+bool TClipStream::Rewind(qint64 frame) {
+    if (frame == FFrame)
+        return true;
+    if (FFading || frame < FBegun || frame > FFrame)
+        return false;
+    const qint64 at = frame - FBegun - FBegunLead; // negative in the lead
+    FPos = qMin(at, FLength);
+    FSilence = SilenceFrames - qMax<qint64>(0, at - FLength);
+    FFrame = frame;
+    return true;
 }
 
 bool TClipStream::Finished() const {
@@ -110,6 +117,7 @@ qint64 TClipStream::readData(char* data, qint64 maxSize) {
         qToLittleEndian<qint16>(frame[0], data + done * FrameBytes);
         qToLittleEndian<qint16>(frame[1], data + done * FrameBytes + 2);
         ++done;
+        ++FFrame;
     }
     return done * FrameBytes;
 }

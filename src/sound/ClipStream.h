@@ -2,7 +2,6 @@
 
 #include "WaveFile.h"
 
-#include <QAudioFormat>
 #include <QIODevice>
 
 // What the sink reads: the current clip converted to one fixed format, then a stretch of
@@ -11,15 +10,13 @@
 // cut never clicks and two clips never sound together.
 class TClipStream : public QIODevice {
 public:
+    // Every clip is played as 16-bit little-endian stereo at this rate.
     static constexpr int Rate = 44100;
     static constexpr int FrameBytes = 4;           // stereo, 16 bits
     static constexpr int FadeFrames = Rate / 200;  // 5 ms
     static constexpr int SilenceFrames = Rate / 4; // 250 ms
     // A fresh stream may lose its first few milliseconds as the server starts it.
     static constexpr int LeadFrames = Rate / 40; // 25 ms
-
-    // The format every clip is played in.
-    static QAudioFormat Format();
 
     explicit TClipStream(QObject* parent = nullptr);
 
@@ -31,6 +28,11 @@ public:
     void Replace(const TWaveClip& clip);
     // Whether everything has been read, the silence after the last clip included.
     bool Finished() const;
+    // Frames read since Start.
+    qint64 Position() const { return FFrame; }
+    // Goes back to frame, as if nothing after it had been read: only within the clip (or
+    // its lead or silence) begun last, and not during a fade. False when it cannot.
+    bool Rewind(qint64 frame);
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
@@ -53,4 +55,7 @@ private:
     qint64 FFadeLeft = 0;
     bool FFading = false;
     TWaveClip FNext;
+    qint64 FFrame = 0; // frames read since Start
+    qint64 FBegun = 0; // FFrame when the current clip began
+    qint64 FBegunLead = 0;
 };

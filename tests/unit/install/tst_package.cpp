@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(Field(QStringLiteral("Homepage")), QStringLiteral(TUMBALO_HOMEPAGE));
         // Worked out from the executable and the module, with versions.
         const QString depends = Field(QStringLiteral("Depends"));
-        for (const char* library : {"libqt6widgets6 (>=", "libqt6multimedia6 (>=", "libc6 (>=",
+        for (const char* library : {"libqt6widgets6 (>=", "libpulse0 (>=", "libc6 (>=",
                                     "qt6-qpa-plugins", "fonts-liberation2"})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
     }

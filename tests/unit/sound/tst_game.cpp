@@ -30,6 +30,19 @@ class SoundGameTest : public QObject {
         return false;
     }
 
+    // Waits until the last 300 ms recorded are silent.
+    bool WaitForQuiet() {
+        return WaitUntil([&] {
+            const qint64 end = FRecorder->Frames();
+            if (end < TRecorder::Rate)
+                return false;
+            for (qint64 i = end - TRecorder::Rate * 3 / 10; i < end; ++i)
+                if (FRecorder->Sample(i, 0) != 0 || FRecorder->Sample(i, 1) != 0)
+                    return false;
+            return true;
+        });
+    }
+
     QStringList ClientEnvironment() const { return FServer.ClientEnvironment().toStringList(); }
 
     // Turns up card 1 and tells whether the click was heard.
@@ -59,6 +72,25 @@ private slots:
         TGameProcess game;
         QVERIFY(game.Start(ClientEnvironment()));
         QVERIFY(ClickHeard(game));
+        QVERIFY(game.Running());
+    }
+
+    // Turn after turn, every card click is heard: the clips do not dry up after the first
+    // few, as a child playing for a while would notice.
+    void everyTurnIsHeard() {
+        TGameProcess game;
+        QVERIFY(game.Start(ClientEnvironment()));
+        Settle(500); // the module loads once the board is on the screen
+        const TScreenReader reader(game);
+        TMemoryPlayer player(game, reader);
+        for (int turn = 1; turn <= 8; ++turn) {
+            QVERIFY(WaitForQuiet()); // the last turn's chime is over
+            const qint64 before = FRecorder->Frames();
+            const auto played = player.PlayTurn(true);
+            QVERIFY(played);
+            QVERIFY2(HeardAfter(before, 3000), qPrintable(QStringLiteral("turn %1").arg(turn)));
+            QVERIFY(player.WaitForOutcome(*played));
+        }
         QVERIFY(game.Running());
     }
 

@@ -2,6 +2,7 @@
 // sink whose monitor is recorded, so what reached the speakers can be compared with the
 // clips sample by sample.
 #include "PulseFixture.h"
+#include "SoundClips.h"
 #include "media/WaveList.h"
 #include "sound/ClipPlayer.h"
 #include "sound/ClipStream.h"
@@ -9,24 +10,15 @@
 #include "toolkit/Application.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDeadlineTimer>
-#include <QMediaDevices>
 #include <QTest>
 #include <QtEndian>
-#include <cstdio>
 #include <functional>
-#include <iostream>
 #include <memory>
 
 namespace {
 
 constexpr int Rate = TRecorder::Rate;
-
-const TWaveList& Clips() {
-    static const TWaveList clips = LoadClips();
-    return clips;
-}
 
 // The sample bytes of a clip in the stream format (clips 1 and 2 are stored in it).
 QByteArray Pcm(int n) {
@@ -64,51 +56,6 @@ double PeakOf(int n) {
     return peak;
 }
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 15000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-struct TSegment {
-    qint64 Start = 0, End = 0; // first and last sounding frame
-    int Peak = 0;
-};
-
-// A second run of this program that plays without a usable server and tells what happened.
-int ChildMain(const QByteArray& mode) {
-    QStringList reports;
-    Toolkit::SetErrorReporter([&](const QString& text) { reports << text; });
-    std::printf("outputs=%d\n", int(QMediaDevices::audioOutputs().size()));
-    {
-        TClipPlayer player(Clips(), Toolkit::ShowError);
-        if (mode == "server-gone") {
-            player.Play(1);
-            QTest::qWait(200);
-            std::printf("ready\n");
-            std::fflush(stdout);
-            std::string line;
-            std::getline(std::cin, line); // the parent has ended the server
-            QTest::qWait(300);
-            player.Play(0);
-            player.Play(3);
-            player.Play(1);
-        } else {
-            for (int n = 0; n < 4; ++n)
-                player.Play(n);
-            QTest::qWait(300);
-        }
-    }
-    std::printf("reports=%d\n", int(reports.size()));
-    for (QString text : reports)
-        std::printf("report=%s\n", qPrintable(text.replace(QStringLiteral("\r\n"), "|")));
-    return 0;
-}
-
 } // namespace
 
 class PlaybackTest : public QObject {
@@ -119,23 +66,7 @@ class PlaybackTest : public QObject {
     QStringList FReports;
 
     qint64 Frames() { return FRecorder->Frames(); }
-
-    // Stretches of sound after frame from, apart where at least 300 ms are silent.
-    QList<TSegment> Segments(qint64 from) {
-        QList<TSegment> segments;
-        const qint64 end = Frames();
-        for (qint64 i = from; i < end; ++i) {
-            const int level =
-                qMax(std::abs(FRecorder->Sample(i, 0)), std::abs(FRecorder->Sample(i, 1)));
-            if (level == 0)
-                continue;
-            if (segments.isEmpty() || i - segments.last().End > Rate * 3 / 10)
-                segments.append({i, i, 0});
-            segments.last().End = i;
-            segments.last().Peak = qMax(segments.last().Peak, level);
-        }
-        return segments;
-    }
+    QList<TSegment> Segments(qint64 from) { return FRecorder->Segments(from); }
     // Waits for sound after from; its first frame, or -1.
     qint64 WaitForSound(qint64 from) {
         qint64 start = -1;
@@ -156,13 +87,7 @@ class PlaybackTest : public QObject {
     bool WaitForFrames(qint64 frames) {
         return WaitUntil([&] { return Frames() >= frames; });
     }
-    // The first frame at or after from where pcm was recorded unchanged, or -1.
-    qint64 Find(const QByteArray& pcm, qint64 from) {
-        qint64 at = FRecorder->Bytes().indexOf(pcm, from * 4);
-        while (at >= 0 && at % 4)
-            at = FRecorder->Bytes().indexOf(pcm, at + 1);
-        return at < 0 ? -1 : at / 4;
-    }
+    qint64 Find(const QByteArray& pcm, qint64 from) { return FRecorder->Find(pcm, from); }
 
 private slots:
     void initTestCase() {
@@ -170,7 +95,6 @@ private slots:
             QSKIP("pulseaudio and pulseaudio-utils are not installed");
         QString error;
         QVERIFY2(FServer.Start(&error), qPrintable(error));
-        // Before the first device query: Qt connects to the server once per process.
         qputenv("PULSE_SERVER", FServer.Address().toLocal8Bit());
         FRecorder = std::make_unique<TRecorder>(FServer);
         QVERIFY2(FRecorder->Start(&error), qPrintable(error));
@@ -305,62 +229,164 @@ private slots:
         QVERIFY2(heard < 1.5, qPrintable(QString::number(heard))); // of 2.5 s
     }
 
-    // With no sound server at all there is no output: nothing plays, nothing is reported.
+    // With no sound server at all the game is silent and says nothing.
     void noServerMeansSilence() {
         QTemporaryDir nowhere;
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PULSE_SERVER"),
-                   QStringLiteral("unix:") + nowhere.filePath(QStringLiteral("none/native")));
-        env.insert(QStringLiteral("TUMBALO_SOUND_CHILD"), QStringLiteral("no-server"));
-        child.setProcessEnvironment(env);
+        TServerAddress address(QStringLiteral("unix:") +
+                               nowhere.filePath(QStringLiteral("none/native")));
         const qint64 mark = Frames();
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray out = child.readAllStandardOutput();
-        QCOMPARE(child.exitCode(), 0);
-        QVERIFY2(out.contains("outputs=0\n") && out.contains("reports=0\n"), out.constData());
+        {
+            TClipPlayer player(Clips(), Toolkit::ShowError);
+            for (int n = 0; n < 4; ++n) {
+                player.Play(n);
+                QTest::qWait(50);
+            }
+            QTest::qWait(300);
+        }
+        QVERIFY(FReports.isEmpty());
         QVERIFY(WaitForFrames(Frames() + Rate / 10));
         QVERIFY(Segments(mark).isEmpty());
     }
 
-    // A server that goes away during the run leaves the output listed but unusable: the
-    // clips started after that are refused, reported once with the system's code, and
-    // the program goes on.
-    void lostServerIsReported() {
+    // A server with no output at all is a machine without a sound device: silence, no box.
+    void serverWithoutOutputsIsSilent() {
+        TPulseServer bare;
+        QString error;
+        QVERIFY2(bare.Start(&error, TPulseServer::NoOutputs), qPrintable(error));
+        TServerAddress address(bare.Address());
+        TClipPlayer player(Clips(), Toolkit::ShowError);
+        for (int n = 0; n < 4; ++n) {
+            player.Play(n);
+            QTest::qWait(100);
+        }
+        QTest::qWait(300);
+        QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('|')));
+        QCOMPARE(bare.SinkInputs(), 0);
+    }
+
+    // While a clip sounds the player holds one stream on the server; within a second of the
+    // clip's tail it is gone, so an idle game lets the server sleep. The next clip opens
+    // another.
+    void outputIsReleasedAfterTheTail() {
+        TClipPlayer player(Clips(), Toolkit::ShowError);
+        QVERIFY(WaitUntil([&] { return FServer.SinkInputs() == 0; }));
+        const QByteArray pcm = Streamed(1);
+        for (int round = 0; round < 2; ++round) {
+            const qint64 mark = Frames();
+            player.Play(1);
+            QVERIFY(WaitUntil([&] { return FServer.SinkInputs() == 1; }, 1000));
+            qint64 at = -1;
+            QVERIFY(WaitUntil([&] { return (at = Find(pcm, mark)) >= 0; }));
+            // The clip's last frame is recorded: from here, one second at most.
+            QVERIFY(WaitUntil([&] { return FServer.SinkInputs() == 0; }, 1000));
+        }
+        QVERIFY(FReports.isEmpty());
+    }
+
+    // The server killed while a clip plays: the game goes on silently. Once it is back on
+    // the same socket, the very next clip is heard whole, with no restart of the game.
+    void serverKilledMidClipThenRestarted() {
         TPulseServer other;
         QString error;
         QVERIFY2(other.Start(&error), qPrintable(error));
-        QProcess child;
-        QProcessEnvironment env = other.ClientEnvironment();
-        env.insert(QStringLiteral("TUMBALO_SOUND_CHILD"), QStringLiteral("server-gone"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted(10000));
-        QByteArray out;
-        QVERIFY(WaitUntil(
-            [&] {
-                out += child.readAllStandardOutput();
-                return out.contains("ready\n") || child.state() == QProcess::NotRunning;
-            },
-            60000));
-        QVERIFY2(out.contains("outputs=1\n"), out.constData());
-        other.Stop();
-        child.write("go\n");
-        QVERIFY(child.waitForFinished(60000));
-        out += child.readAllStandardOutput();
-        QCOMPARE(child.exitCode(), 0);
-        const QByteArray report = "report=System Error.  Code: 4.|A non-recoverable error has "
-                                  "occurred, the audio device is not usable at this time.\n";
-        QVERIFY2(out.contains("reports=1\n") && out.count(report) == 1, out.constData());
+        TServerAddress address(other.Address());
+        auto recorder = std::make_unique<TRecorder>(other);
+        QVERIFY2(recorder->Start(&error), qPrintable(error));
+        TClipPlayer player(Clips(), Toolkit::ShowError);
+        player.Play(2);
+        QVERIFY(WaitUntil([&] { return !recorder->Segments(0).isEmpty(); }));
+        other.Stop(SIGKILL);
+        recorder->Stop();
+        for (int n : {0, 1, 3, 0}) {
+            player.Play(n);
+            QTest::qWait(100);
+        }
+        QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('|')));
+
+        QVERIFY2(other.Start(&error), qPrintable(error));
+        recorder = std::make_unique<TRecorder>(other);
+        QVERIFY2(recorder->Start(&error), qPrintable(error));
+        QVERIFY(WaitUntil([&] { return recorder->Frames() > 0; }));
+        const qint64 mark = recorder->Frames();
+        player.Play(0);
+        const QByteArray pcm = Streamed(0);
+        QVERIFY(WaitUntil([&] { return recorder->Find(pcm, mark) >= 0; }));
+        QVERIFY2(FReports.isEmpty(), qPrintable(FReports.join('|')));
+    }
+
+    // A server that starts only after the game is used from the next clip on.
+    void serverStartedLaterIsUsed() {
+        TPulseServer other;
+        TServerAddress address(other.Address());
+        TClipPlayer player(Clips(), Toolkit::ShowError);
+        player.Play(0);
+        QTest::qWait(200);
+        QString error;
+        QVERIFY2(other.Start(&error), qPrintable(error));
+        TRecorder recorder(other);
+        QVERIFY2(recorder.Start(&error), qPrintable(error));
+        QVERIFY(WaitUntil([&] { return recorder.Frames() > 0; }));
+        const qint64 mark = recorder.Frames();
+        player.Play(1);
+        const QByteArray pcm = Streamed(1);
+        QVERIFY(WaitUntil([&] { return recorder.Find(pcm, mark) >= 0; }));
+        QVERIFY(FReports.isEmpty());
+    }
+
+    // A clip goes to the output that is the default when it starts: switching the default
+    // while the game runs takes the next clip there.
+    void followsTheDefaultOutput() {
+        TPulseServer other;
+        QString error;
+        QVERIFY2(other.Start(&error), qPrintable(error));
+        QVERIFY(!other
+                     .Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                             QStringLiteral("sink_name=second"), QStringLiteral("format=s16le"),
+                             QStringLiteral("rate=44100"), QStringLiteral("channels=2")})
+                     .isNull());
+        // Recordings of the default source follow the default output around: a source of
+        // their own keeps the monitors' recorders where they are.
+        QVERIFY(!other
+                     .Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),
+                             QStringLiteral("source_name=quiet")})
+                     .isNull());
+        QVERIFY(
+            !other.Pactl({QStringLiteral("set-default-source"), QStringLiteral("quiet")}).isNull());
+        TServerAddress address(other.Address());
+        TRecorder first(other), second(other, QStringLiteral("second.monitor"));
+        QVERIFY2(first.Start(&error) && second.Start(&error), qPrintable(error));
+        QVERIFY(WaitUntil([&] { return first.Frames() > 0 && second.Frames() > 0; }));
+        TClipPlayer player(Clips(), Toolkit::ShowError);
+        const QByteArray pcm = Streamed(0);
+        struct TCase {
+            const char* Default;
+            TRecorder* Heard;
+            TRecorder* Silent;
+        };
+        for (const TCase& c : {TCase{"nullsink", &first, &second}, TCase{"second", &second, &first},
+                               TCase{"nullsink", &first, &second}}) {
+            QVERIFY(
+                !other.Pactl({QStringLiteral("set-default-sink"), QString::fromLatin1(c.Default)})
+                     .isNull());
+            const qint64 heardMark = c.Heard->Frames(), silentMark = c.Silent->Frames();
+            player.Play(0);
+            QVERIFY2(WaitUntil([&] { return c.Heard->Find(pcm, heardMark) >= 0; }), c.Default);
+            QVERIFY(WaitUntil([&] { return other.SinkInputs() == 0; }));
+            const QList<TSegment> stray = c.Silent->Segments(silentMark);
+            QVERIFY2(
+                stray.isEmpty(),
+                qPrintable(
+                    QStringLiteral("%1: %2 frames heard on the other output, %3 s in")
+                        .arg(QString::fromLatin1(c.Default))
+                        .arg(stray.isEmpty() ? 0 : stray[0].End - stray[0].Start + 1)
+                        .arg(stray.isEmpty() ? 0.0 : double(stray[0].Start - silentMark) / Rate)));
+        }
+        QVERIFY(FReports.isEmpty());
     }
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QByteArray child = qgetenv("TUMBALO_SOUND_CHILD");
-    if (!child.isEmpty())
-        return ChildMain(child);
     PlaybackTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

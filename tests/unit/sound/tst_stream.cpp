@@ -190,6 +190,53 @@ private slots:
         QCOMPARE(f.size(), silentFirst + 200 + TClipStream::SilenceFrames);
     }
 
+    void rewind_data() {
+        QTest::addColumn<int>("readBefore"); // frames read before going back
+        QTest::addColumn<int>("backTo");     // the frame gone back to
+        const int lead = TClipStream::LeadFrames;
+        QTest::newRow("within the lead") << lead - 10 << 5;
+        QTest::newRow("from the clip into the lead") << lead + 50 << lead - 3;
+        QTest::newRow("within the clip") << lead + 90 << lead + 40;
+        QTest::newRow("from the silence into the clip") << lead + 100 + 500 << lead + 60;
+        QTest::newRow("within the silence") << lead + 100 + 900 << lead + 100 + 300;
+        QTest::newRow("nowhere") << lead + 20 << lead + 20;
+    }
+    // Going back replays the stream from that frame exactly as it was read the first time,
+    // to the same end; a replacement after it starts its fade there.
+    void rewind() {
+        QFETCH(int, readBefore);
+        QFETCH(int, backTo);
+        const QByteArray a = Ramp(100, 10);
+        TClipStream reference, stream;
+        reference.Start(Clip(a, 2, 44100, 16));
+        stream.Start(Clip(a, 2, 44100, 16));
+        const Frames whole = ReadAll(reference);
+        QCOMPARE(Read(stream, readBefore).size(), readBefore);
+        QCOMPARE(stream.Position(), readBefore);
+        QVERIFY(stream.Rewind(backTo));
+        QCOMPARE(stream.Position(), backTo);
+        QCOMPARE(ReadAll(stream), whole.mid(backTo));
+        QVERIFY(stream.Finished());
+    }
+
+    // Only the clip begun last can be gone back into, and not while a fade runs.
+    void rewindRefused() {
+        const QByteArray a = Ramp(2000, 10), b = Ramp(300, 3);
+        const int lead = TClipStream::LeadFrames;
+        TClipStream stream;
+        stream.Start(Clip(a, 2, 44100, 16));
+        Read(stream, lead + 1000);
+        QVERIFY(!stream.Rewind(lead + 1001)); // not read yet
+        stream.Replace(Clip(b, 2, 44100, 16));
+        Read(stream, 10);
+        QVERIFY(!stream.Rewind(lead + 1005));       // fading
+        Read(stream, TClipStream::FadeFrames + 20); // b has begun
+        QVERIFY(!stream.Rewind(lead + 1000));       // back into a
+        QVERIFY(stream.Rewind(lead + 1000 + TClipStream::FadeFrames + 5));
+        const Frames f = ReadAll(stream);
+        QCOMPARE(f.first(), std::make_pair(5 * 3 + 3, -(5 * 3 + 3)));
+    }
+
     // Clips that come while one is fading out replace each other: only the last follows.
     void onlyTheLastOfQuickReplacementsPlays() {
         const QByteArray a = Ramp(1000, 10), b = Ramp(300, 3), c = Ramp(300, 5);
