@@ -280,11 +280,15 @@ TLockState ClearDeadLock(const QString& file) {
     return RemoveIfSame(path, info) ? TLockState::None : TLockState::Stuck;
 }
 
-// Clears both of Qt's lock files when their owners are gone; the state of the main one.
+// Clears both of Qt's lock files when their owners are gone. None when both are gone, Live or
+// Young while either may still have an owner, Stuck when the main one cannot be removed.
 TLockState ClearDeadLocks(const QString& file) {
     const QString lock = file + QStringLiteral(".lock");
-    ClearDeadLock(lock + QStringLiteral(".rmlock"));
-    return ClearDeadLock(lock);
+    const TLockState removing = ClearDeadLock(lock + QStringLiteral(".rmlock"));
+    const TLockState state = ClearDeadLock(lock);
+    if (state == TLockState::None && removing != TLockState::Stuck)
+        return removing;
+    return state;
 }
 
 // Qt writes a new file under "<file>.XXXXXX" (six letters) and renames it over the old one; a
@@ -415,6 +419,11 @@ void TSettingsBatch::WriteNumber(const QString& name, qint32 number) {
 
 void TSettingsBatch::WriteSwitch(const QString& name, bool on) {
     FValues.append({name, on ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+QString TSettingsStore::FileOf(const QString& section) {
+    const std::optional<TLocation> location = Locate(section);
+    return location ? location->File : QString();
 }
 
 TSettingsView TSettingsStore::View(const QString& section) const {

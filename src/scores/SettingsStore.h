@@ -65,6 +65,9 @@ class TSettingsStore {
 public:
     static constexpr qint64 MaxFileSize = 1 << 20;
 
+    // The file that keeps a section; empty when there is none (no configuration folder).
+    static QString FileOf(const QString& section);
+
     QString ReadText(const QString& section, const QString& name, const QString& fallback) const;
     qint32 ReadNumber(const QString& section, const QString& name, qint32 fallback) const;
     bool ReadSwitch(const QString& section, const QString& name, bool fallback) const;
