@@ -73,9 +73,16 @@ void THighScoreList::LoadHighScores() {
 
 void THighScoreList::AddHighScore(const QString& name, qint32 score) {
     const TRekord entry(name, score);
+    const TTable mine = FItems;
     try {
-        Merge([&entry](TTable& stored) {
-            if (entry.Pont >= stored.last().Pont)
+        Merge([&entry, &mine](TTable& stored) {
+            // Where another copy saved meanwhile, the entry must reach the table as it is now,
+            // so that it never pushes out one of the other's.
+            const bool unchanged = std::equal(stored.begin(), stored.end(), mine.begin(),
+                                              mine.end(), [](const TRekord& a, const TRekord& b) {
+                                                  return a.Nev == b.Nev && a.Pont == b.Pont;
+                                              });
+            if (unchanged || entry.Pont >= stored.last().Pont)
                 Insert(stored, entry);
         });
     } catch (const ERegistryException&) {

@@ -42,10 +42,10 @@ public:
     // cannot be read takes its default and the rest is still read; then the first such
     // error is thrown, so a caller reports it once and finds ten entries all the same.
     void LoadHighScores();
-    // Adds the new entry to the table as the file holds it now (another copy of the game may
-    // have saved since this one loaded): it replaces the tenth entry there, unless the tenth
-    // scores more by now. Saves that table, which this one then becomes. When the save throws,
-    // the entry is put into this table instead, which keeps it for the rest of the run.
+    // Adds the new entry to the table as the file holds it now: it replaces the tenth entry
+    // there. When another copy of the game saved since, the entry must also reach that table,
+    // so it never pushes out an entry of the other's. Saves the table, which this one then
+    // becomes. When the save throws, the entry goes into this table instead, which keeps it.
     void AddHighScore(const QString& name, qint32 score);
     // Saves this table's entries together with the stored ones: each entry of this table
     // that the stored table lacks joins it and the ten best stay, so no entry another copy
