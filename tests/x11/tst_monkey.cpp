@@ -427,12 +427,12 @@ class MonkeyTest : public QObject {
     void Check(const QList<TWindow>& windows) {
         const std::optional<TWindow> main = Look(windows);
         const xcb_window_t pinged = main ? main->Id : windows.last().Id;
-        const int ms = X->Ping(pinged, 15000);
+        const int ms = X->Ping(pinged, 5000);
         ++F.Pings;
         if (ms < 0) {
             if (Game->Running())
-                F.Faults << QStringLiteral("no answer to a ping for 15 s after %1 events")
-                                .arg(X->Events);
+                F.Faults
+                    << QStringLiteral("no answer to a ping for 5 s after %1 events").arg(X->Events);
             return;
         }
         F.SlowestPingMs = std::max<qint64>(F.SlowestPingMs, ms);
@@ -478,15 +478,17 @@ class MonkeyTest : public QObject {
             F.Faults << QStringLiteral("%1 % of a core with no input").arg(int(share * 100));
     }
 
-    // Keeps a window in reach, as a user drags back one that went too far.
+    // Keeps the windows on the screen, as a user drags back one that went too far; then the
+    // board's numbers can be read.
     void KeepInReach(const QList<TWindow>& windows) {
         const QRect screen(QPoint(), X->Size());
         for (const TWindow& w : windows) {
-            if (!screen.adjusted(100, 100, -100, -100).intersects(w.Rect)) {
-                X->MoveWindow(w.Id, {(screen.width() - w.Rect.width()) / 2,
-                                     (screen.height() - w.Rect.height()) / 2});
-                ++F.Moves;
-            }
+            if (screen.contains(w.Rect) || w.Rect.width() > screen.width() ||
+                w.Rect.height() > screen.height())
+                continue;
+            X->MoveWindow(w.Id, {std::clamp(w.Rect.left(), 0, screen.width() - w.Rect.width()),
+                                 std::clamp(w.Rect.top(), 0, screen.height() - w.Rect.height())});
+            ++F.Moves;
         }
     }
 
@@ -610,8 +612,8 @@ class MonkeyTest : public QObject {
                 continue;
             }
             if (clock.elapsed() >= nextPlay) {
-                Play(events > 0 ? 40 : 6);
-                nextPlay = clock.elapsed() + (events > 0 ? 20000 : 6000);
+                Play(events > 0 ? 30 : 6);
+                nextPlay = clock.elapsed() + (events > 0 ? 25000 : 6000);
                 continue;
             }
             for (int i = 0; i < 20; ++i)
