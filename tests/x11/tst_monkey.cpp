@@ -55,6 +55,8 @@ public:
         FProtocols = Atom("WM_PROTOCOLS");
         FPing = Atom("_NET_WM_PING");
         FDelete = Atom("WM_DELETE_WINDOW");
+        FName = Atom("_NET_WM_NAME");
+        FUtf8 = Atom("UTF8_STRING");
         ReadKeyboard(setup);
     }
     ~TDisplay() {
@@ -130,6 +132,17 @@ public:
         xcb_send_event(FC, 0, window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&message));
         xcb_flush(FC);
+    }
+
+    QString Title(xcb_window_t window) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            FC, xcb_get_property(FC, 0, window, FName, FUtf8, 0, 256), nullptr);
+        QString title;
+        if (reply)
+            title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                      xcb_get_property_value_length(reply));
+        std::free(reply);
+        return title;
     }
 
     void MoveWindow(xcb_window_t window, QPoint to) {
@@ -215,7 +228,7 @@ private:
     xcb_connection_t* FC = nullptr;
     xcb_screen_t* FScreen = nullptr;
     xcb_window_t FRoot = 0;
-    xcb_atom_t FPid = 0, FProtocols = 0, FPing = 0, FDelete = 0;
+    xcb_atom_t FPid = 0, FProtocols = 0, FPing = 0, FDelete = 0, FName = 0, FUtf8 = 0;
     uint32_t FSerial = 0;
     QMap<quint32, xcb_keycode_t> FKeys;
 };
@@ -277,7 +290,7 @@ struct TFigures {
     qint64 Actions = 0, Pings = 0, SlowestPingMs = 0, Restarts = 0, CleanExits = 0, Crashes = 0;
     qint64 DialogShowings = 0, Turns = 0, PairsFound = 0, Readings = 0, Moves = 0, Restores = 0;
     double BusiestIdleCpu = 0;
-    QSet<QString> Dialogs; // by size, as the windows themselves are made anew each run
+    QSet<QString> Dialogs; // by title and size, as the windows are made anew at each start
     QStringList Faults;
 };
 
@@ -416,7 +429,10 @@ class MonkeyTest : public QObject {
             now.insert(w.Id);
             if (!Visible.contains(w.Id)) {
                 ++F.DialogShowings;
-                F.Dialogs.insert(QStringLiteral("%1x%2").arg(w.Rect.width()).arg(w.Rect.height()));
+                F.Dialogs.insert(QStringLiteral("\"%1\" %2x%3")
+                                     .arg(X->Title(w.Id))
+                                     .arg(w.Rect.width())
+                                     .arg(w.Rect.height()));
             }
         }
         Visible = now;
@@ -683,9 +699,9 @@ private slots:
               "core; %lld windows brought back in reach, %lld from the taskbar",
               manager ? "openbox" : "no window manager", seed, X->Events, F.Actions,
               clock.elapsed() / 1000, F.DialogShowings, int(F.Dialogs.size()),
-              qPrintable(QStringList(F.Dialogs.values()).join(' ')), F.Turns, F.PairsFound, F.Pings,
-              F.SlowestPingMs, F.Readings, F.CleanExits, F.Crashes, reports, F.BusiestIdleCpu * 100,
-              F.Moves, F.Restores);
+              qPrintable(QStringList(F.Dialogs.values()).join(", ")), F.Turns, F.PairsFound,
+              F.Pings, F.SlowestPingMs, F.Readings, F.CleanExits, F.Crashes, reports,
+              F.BusiestIdleCpu * 100, F.Moves, F.Restores);
         for (const QString& file : QDir(Logs.path()).entryList(QDir::Files)) {
             QFile log(Logs.filePath(file));
             if (log.open(QIODevice::ReadOnly))

@@ -1,29 +1,14 @@
 // The real game started on a real X server with odd things at its settings file's place: it
 // shows its board with the defaults, and leaves the thing as it was.
+#include "ScoresFixture.h"
 #include "x11/BoardReader.h"
 #include "x11/X11Fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
-
-// The game's peak resident memory so far, in kB.
-qint64 PeakMemoryKb(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 QRect GeometryOf(const QString& window) {
     QRect r;
@@ -132,28 +117,8 @@ private slots:
         const QString folder = game.ConfigDir() + "/Quarnhelm";
         const QString file = folder + "/Tumbalo.conf";
         QVERIFY(QDir().mkpath(folder));
-        const QByteArray path = QFile::encodeName(file);
-        int socketFd = -1;
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        } else if (kind == "socket") {
-            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-            QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            QCOMPARE(::listen(socketFd, 1), 0);
-        } else if (kind == "folder") {
-            QVERIFY(QDir().mkpath(file));
-        } else {
-            QFile huge(file);
-            QVERIFY(huge.open(QIODevice::WriteOnly));
-            QVERIFY(huge.write("[Settings]\nSound=0\n[HighScores]\npont1=900\n") > 0);
-            QVERIFY(huge.resize(qint64(1) << 30));
-        }
-        struct stat before {};
-        QCOMPARE(::lstat(path.constData(), &before), 0);
+        const TOddFile odd(kind, file);
+        QVERIFY(odd.Made());
 
         const auto [shown, window] = StartAndDismiss(game);
         QVERIFY2(!window.isEmpty(), "the board comes up");
@@ -174,14 +139,7 @@ private slots:
         QVERIFY(QStringList({"300", "299", "298"}).contains(Digits(screen, origin, 145)));
 
         game.Stop();
-        struct stat after {};
-        QCOMPARE(::lstat(path.constData(), &after), 0);
-        QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(after.st_mode, before.st_mode);
-        QCOMPARE(after.st_size, before.st_size);
-        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-        if (socketFd >= 0)
-            ::close(socketFd);
+        QCOMPARE(odd.Change(), QString());
     }
 };
 

@@ -55,17 +55,6 @@ QString Child() {
     return QStringLiteral(SCORES_CHILD);
 }
 
-// The process's peak resident memory so far.
-qint64 PeakMemoryKb() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 template <typename Call> QString Failure(Call call) {
     try {
         call();
@@ -503,26 +492,8 @@ private slots:
     void placeThatIsNotAFile() {
         QFETCH(QString, kind);
         QVERIFY(QDir().mkpath(FConfig->MakerFolder()));
-        const QByteArray path = QFile::encodeName(FConfig->File());
-        int socketFd = -1;
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        } else if (kind == "socket") {
-            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-            QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            QCOMPARE(::listen(socketFd, 1), 0);
-        } else if (kind == "folder") {
-            QVERIFY(QDir().mkpath(FConfig->File()));
-        } else {
-            QVERIFY(QFile::link("/dev/zero", FConfig->File()));
-        }
-        struct stat before {};
-        QCOMPARE(::lstat(path.constData(), &before), 0);
-
+        const TOddFile odd(kind, FConfig->File());
+        QVERIFY(odd.Made());
         for (const QStringList& args :
              {QStringList{"read", "Sound"}, QStringList{"write", "Sound", "0"}}) {
             QProcess child;
@@ -536,25 +507,15 @@ private slots:
         THighScoreList list(FStore);
         list.LoadHighScores();
         QCOMPARE(list.Entry(1).Pont, 400);
-        struct stat after {};
-        QCOMPARE(::lstat(path.constData(), &after), 0);
-        QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(after.st_mode, before.st_mode);
-        if (socketFd >= 0)
-            ::close(socketFd);
+        QCOMPARE(odd.Change(), QString());
     }
 
     // A file far larger than any the game writes is damaged: it is reported once and read
     // as defaults, without reading it into memory, and it is never written.
     void hugeFileIsDamaged() {
         QVERIFY(QDir().mkpath(FConfig->MakerFolder()));
-        {
-            QFile file(FConfig->File());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.write("[Settings]\nSound=0\n") > 0);
-            QVERIFY(file.resize(qint64(1) << 30)); // sparse: takes no room on the disk
-        }
-        const QFileInfo before(FConfig->File());
+        const TOddFile huge("huge", FConfig->File());
+        QVERIFY(huge.Made());
         const qint64 peakBefore = PeakMemoryKb();
 
         THighScoreList list(FStore);
@@ -581,9 +542,7 @@ private slots:
         qInfo("peak memory grew by %lld kB", grown);
         QVERIFY2(grown < 64 * 1024, qPrintable(QString::number(grown)));
 
-        const QFileInfo after(FConfig->File());
-        QCOMPARE(after.size(), before.size());
-        QCOMPARE(after.lastModified(), before.lastModified());
+        QCOMPARE(huge.Change(), QString());
         QFile file(FConfig->File());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(19), QByteArray("[Settings]\nSound=0\n"));
