@@ -145,6 +145,37 @@ public:
         return title;
     }
 
+    // Whether a window of another program (a window manager's menu, say) lies over `rect`
+    // above the stack's place of the window `ours`.
+    bool CoveredByOthers(xcb_window_t ours, const QRect& rect, qint64 pid) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(FC, xcb_query_tree(FC, FRoot), nullptr);
+        if (!tree)
+            return true;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int n = xcb_query_tree_children_length(tree);
+        bool above = false, covered = false;
+        for (int i = 0; i < n && !covered; ++i) {
+            QList<TWindow> inside;
+            Collect(children[i], pid, 1, inside);
+            const bool self = children[i] == ours ||
+                              std::any_of(inside.begin(), inside.end(),
+                                          [ours](const TWindow& w) { return w.Id == ours; });
+            if (self) {
+                above = true;
+                continue;
+            }
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                FC, xcb_get_window_attributes(FC, children[i]), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                                  attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+            std::free(attributes);
+            covered =
+                above && viewable && inside.isEmpty() && Geometry(children[i]).intersects(rect);
+        }
+        std::free(tree);
+        return covered;
+    }
+
     void MoveWindow(xcb_window_t window, QPoint to) {
         const int32_t values[] = {to.x(), to.y()};
         xcb_configure_window(FC, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
@@ -463,11 +494,15 @@ class MonkeyTest : public QObject {
                 break;
             Settle(100);
         }
-        if (Windows().size() != 1)
+        if (Windows().size() != 1 ||
+            X->CoveredByOthers(main->Id, main->Rect, Game->Process().processId()))
             return; // something came up meanwhile
         ++F.Readings;
         if (score.contains('?') || bonus.contains('?')) {
-            F.Faults << QStringLiteral("unreadable numbers: score %1, bonus %2").arg(score, bonus);
+            F.Faults << QStringLiteral("unreadable numbers: score %1, bonus %2, window at %3,%4")
+                            .arg(score, bonus)
+                            .arg(main->Rect.left())
+                            .arg(main->Rect.top());
             return;
         }
         // The bonus counts down from 300; a new round starts it again.
