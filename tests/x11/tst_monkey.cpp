@@ -323,6 +323,7 @@ struct TFigures {
     double BusiestIdleCpu = 0;
     QSet<QString> Dialogs; // by title and size, as the windows are made anew at each start
     QStringList Faults;
+    QStringList IgnoredCloses; // the dialogs that were open when a close command went unheard
 };
 
 } // namespace
@@ -338,6 +339,7 @@ class MonkeyTest : public QObject {
     QRandomGenerator Rng;
     QSet<xcb_window_t> Visible; // other windows than the main one, at the last look
     int LastBonus = -1;
+    QElapsedTimer LastReading;
     bool WithManager = false;
 
     QStringList Environment() const {
@@ -364,6 +366,7 @@ class MonkeyTest : public QObject {
         if (!Game->Start(Environment()))
             return false;
         LastBonus = -1;
+        LastReading.invalidate();
         Visible.clear();
         return true;
     }
@@ -505,11 +508,13 @@ class MonkeyTest : public QObject {
                             .arg(main->Rect.top());
             return;
         }
-        // The bonus counts down from 300; a new round starts it again.
+        // The bonus counts down from 300 by one a second; a new round starts it again.
         const int b = bonus.toInt();
-        if (b > 300 || (LastBonus >= 0 && b > LastBonus && b != 300))
+        const qint64 seconds = LastReading.isValid() ? LastReading.elapsed() / 1000 : 0;
+        if (b > 300 || (LastBonus >= 0 && b > LastBonus && b < 300 - seconds - 2))
             F.Faults << QStringLiteral("bonus %1 after %2").arg(b).arg(LastBonus);
         LastBonus = b;
+        LastReading.start();
     }
 
     // With no input for a while the game must go quiet, not spin.
@@ -674,15 +679,36 @@ class MonkeyTest : public QObject {
     }
 
     // Ends the game the user's way and checks that it went.
+    void SendClose(xcb_window_t window) {
+        if (WithManager)
+            QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-c", QString::number(window)});
+        else
+            X->Close(window);
+    }
+
+    // Ends the game the user's way and checks that it went. Qt drops the close command for a
+    // window under a modal dialog; the user then closes the dialog first.
     void Close() {
         if (!Game->Running()) {
             QVERIFY(Restart());
         }
-        if (WithManager)
-            QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-c", Game->Window()});
-        else
-            X->Close(Game->Window().toUInt());
-        QVERIFY2(Game->Process().waitForFinished(30000), "the game ends on the close command");
+        const xcb_window_t main = Game->Window().toUInt();
+        for (int attempt = 0; attempt < 5 && Game->Running(); ++attempt) {
+            SendClose(main);
+            if (Game->Process().waitForFinished(10000))
+                break;
+            QStringList open;
+            for (const TWindow& w : Windows()) {
+                if (w.Id == main)
+                    continue;
+                open << X->Title(w.Id);
+                SendClose(w.Id);
+            }
+            F.IgnoredCloses << open.join(", ");
+            Settle(500);
+        }
+        QVERIFY2(!Game->Running() || Game->Process().waitForFinished(30000),
+                 "the game ends on the close command");
         QCOMPARE(Game->Process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(Game->Process().exitCode(), 0);
     }
@@ -737,6 +763,9 @@ private slots:
               qPrintable(QStringList(F.Dialogs.values()).join(", ")), F.Turns, F.PairsFound,
               F.Pings, F.SlowestPingMs, F.Readings, F.CleanExits, F.Crashes, reports,
               F.BusiestIdleCpu * 100, F.Moves, F.Restores);
+        if (!F.IgnoredCloses.isEmpty())
+            qWarning("the close command went unheard while these were open: %s",
+                     qPrintable(F.IgnoredCloses.join("; ")));
         for (const QString& file : QDir(Logs.path()).entryList(QDir::Files)) {
             QFile log(Logs.filePath(file));
             if (log.open(QIODevice::ReadOnly))
