@@ -488,14 +488,19 @@ class MonkeyTest : public QObject {
         F.SlowestPingMs = std::max<qint64>(F.SlowestPingMs, ms);
         if (!main || windows.size() != 1 || !QRect(QPoint(), X->Size()).contains(main->Rect))
             return;
+        // Looked at as a player does: the pointer off the buttons, so no hint covers them.
+        X->Move(main->Rect.topLeft() + QPoint(4, 4));
+        X->Flush();
         const TScreenReader reader(*Game);
         QString score, bonus;
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            Settle(100);
+            if (Windows().size() != 1)
+                return;
             score = reader.Score();
             bonus = reader.Bonus();
             if (!score.contains('?') && !bonus.contains('?'))
                 break;
-            Settle(100);
         }
         if (Windows().size() != 1 ||
             X->CoveredByOthers(main->Id, main->Rect, Game->Process().processId()))
