@@ -339,6 +339,7 @@ class MonkeyTest : public QObject {
     QRandomGenerator Rng;
     QSet<xcb_window_t> Visible; // other windows than the main one, at the last look
     int LastBonus = -1;
+    int UnreadableStreak = 0; // checks in a row that could not read the numbers
     QElapsedTimer LastReading;
     bool WithManager = false;
 
@@ -367,6 +368,7 @@ class MonkeyTest : public QObject {
             return false;
         LastBonus = -1;
         LastReading.invalidate();
+        UnreadableStreak = 0;
         Visible.clear();
         return true;
     }
@@ -506,13 +508,18 @@ class MonkeyTest : public QObject {
             X->CoveredByOthers(main->Id, main->Rect, Game->Process().processId()))
             return; // something came up meanwhile
         ++F.Readings;
+        // A window manager may have the window on its way to the taskbar or back for a
+        // moment; digits drawn wrong stay wrong.
         if (score.contains('?') || bonus.contains('?')) {
+            if (++UnreadableStreak < 3)
+                return;
             F.Faults << QStringLiteral("unreadable numbers: score %1, bonus %2, window at %3,%4")
                             .arg(score, bonus)
                             .arg(main->Rect.left())
                             .arg(main->Rect.top());
             return;
         }
+        UnreadableStreak = 0;
         // The bonus counts down from 300 by one a second; a new round starts it again.
         const int b = bonus.toInt();
         const qint64 seconds = LastReading.isValid() ? LastReading.elapsed() / 1000 : 0;
