@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // One entry of the table.
 class TRekord {
@@ -41,18 +42,26 @@ public:
     // cannot be read takes its default and the rest is still read; then the first such
     // error is thrown, so a caller reports it once and finds ten entries all the same.
     void LoadHighScores();
-    // Replaces the tenth entry by the new one, sorts and saves; the new entry stays in
-    // memory when the save throws.
+    // Adds the new entry to the table as the file holds it now: it replaces the tenth entry
+    // there. When another copy of the game saved since, the entry must also reach that table,
+    // so it never pushes out an entry of the other's. Saves the table, which this one then
+    // becomes. When the save throws, the entry goes into this table instead, which keeps it.
     void AddHighScore(const QString& name, qint32 score);
-    // Writes all twenty values as one update of the file: the stored table is wholly the
-    // old one or wholly this one. Throws "Failed to set data for 'nev1'" when it fails.
-    void SaveHighScores() const;
+    // Saves this table's entries together with the stored ones: each entry of this table
+    // that the stored table lacks joins it and the ten best stay, so no entry another copy
+    // saved is lost. This table then becomes that one. Written as one update of the file;
+    // throws "Failed to set data for 'nev1'" when it fails, and this table stays as it was.
+    void SaveHighScores();
 
     // What stands in for a missing entry at a position.
     static TRekord DefaultEntry(int position);
 
 private:
-    void Sort();
+    using TTable = QList<TRekord>;
+    // Puts a new entry in place of the tenth and sorts; an entry that ties goes below.
+    static void Insert(TTable& table, const TRekord& entry);
+    // Saves what `merge` makes of the stored table, and takes that table on.
+    void Merge(const std::function<void(TTable&)>& merge);
 
     const TSettingsStore& FStore;
     QList<TRekord> FItems;

@@ -4,7 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <sys/types.h>
 #include <utility>
 
 class QSettings;
@@ -22,7 +24,8 @@ public:
     ~TSettingsView();
 
     // The stored text; the fallback only when the value is missing. Throws ERegistryException
-    // when the value is not text ("Invalid data type") or cannot be decoded ("Failed to get data").
+    // when the value is not text ("Invalid data type") or cannot be decoded, or the file is
+    // damaged beyond reading ("Failed to get data").
     QString ReadText(const QString& name, const QString& fallback) const;
     // The stored number (leading spaces and one sign allowed); the fallback when it is missing,
     // malformed or outside 32 bits. Throws as ReadText.
@@ -32,9 +35,10 @@ public:
 
 private:
     friend class TSettingsStore;
-    TSettingsView(std::unique_ptr<QSettings> settings, QString group);
-    std::unique_ptr<QSettings> FSettings; // null when the section names no file
+    TSettingsView(std::unique_ptr<QSettings> settings, QString group, bool damaged);
+    std::unique_ptr<QSettings> FSettings; // null when there is no file to read
     QString FGroup;
+    bool FDamaged = false;
 };
 
 // Values to write together; every kind is kept as its text.
@@ -50,10 +54,20 @@ private:
 };
 
 // The per-user settings. Section "Software\<maker>\<program>\<group>" is the group <group>
-// of the file <maker>/<program>.conf in the user's configuration folder. Nothing is kept
-// between operations: every read sees the file as it is now, every write reaches it at once.
+// of the file <maker>/<program>.conf in the user's configuration folder ($XDG_CONFIG_HOME when
+// it is an absolute path, else ~/.config). Nothing is kept between operations: every read
+// sees the file as it is now, every write reaches it at once.
+//
+// Only a regular file of at most MaxFileSize bytes is read. Anything else at that place (a
+// folder, a FIFO, a device) reads as no file at all; a larger file reads as damaged: the first
+// read of it throws "Failed to get data", later ones give defaults. Neither is ever written.
 class TSettingsStore {
 public:
+    static constexpr qint64 MaxFileSize = 1 << 20;
+
+    // The file that keeps a section; empty when there is none (no configuration folder).
+    static QString FileOf(const QString& section);
+
     QString ReadText(const QString& section, const QString& name, const QString& fallback) const;
     qint32 ReadNumber(const QString& section, const QString& name, qint32 fallback) const;
     bool ReadSwitch(const QString& section, const QString& name, bool fallback) const;
@@ -70,4 +84,20 @@ public:
     // Writes every value of the batch in one replacement of the file: afterwards the file
     // holds all of them or, on failure, none. A failure names the batch's first value.
     void WriteBatch(const QString& section, const TSettingsBatch& batch) const;
+    // Reads the section and writes what `change` makes of it, with every other copy of the
+    // game kept out in between, so nothing another copy wrote meanwhile is lost. An empty
+    // batch writes nothing. Throws as WriteBatch; `change` may throw to give up.
+    void Update(const QString& section,
+                const std::function<TSettingsBatch(const TSettingsView&)>& change) const;
+
+private:
+    struct TFileId {
+        dev_t Device;
+        ino_t Inode;
+        qint64 Size;
+        qint64 Modified;
+        bool operator==(const TFileId&) const = default;
+    };
+    // Damaged files already reported, so one file is reported once.
+    mutable QList<TFileId> FReported;
 };

@@ -280,6 +280,53 @@ private slots:
         QCOMPARE(list.Count(), 10);
     }
 
+    // A copy that loaded long ago adds to the table as stored now: a score that no longer
+    // reaches it is not stored, and the copy's table becomes the stored one.
+    void staleCopyAddsToTheStoredTable_data() {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("reaches the stored table") << 960 << true;
+        QTest::newRow("equal to its tenth") << 920 << true;
+        QTest::newRow("reached only the stale one") << 915 << false;
+    }
+    void staleCopyAddsToTheStoredTable() {
+        QFETCH(int, score);
+        QFETCH(bool, stored);
+        THighScoreList stale(FStore);
+        SaveTenEntries(stale); // 1000 ... 910
+        THighScoreList other(FStore);
+        other.LoadHighScores();
+        other.AddHighScore("Other", 1005); // the stored tenth is 920 now
+        QVERIFY(stale.Admits(score));
+
+        stale.AddHighScore("Late", score);
+        THighScoreList reloaded(FStore);
+        reloaded.LoadHighScores();
+        QCOMPARE(Entries(stale), Entries(reloaded));
+        QCOMPARE(Entries(reloaded).first(), std::make_pair(QString("Other"), 1005));
+        QCOMPARE(Entries(reloaded).contains({"Late", score}), stored);
+    }
+
+    // Saving a whole table adds what it has to the stored one and keeps the ten best; equal
+    // entries count as often as they occur.
+    void saveJoinsTheStoredTable() {
+        THighScoreList mine(FStore);
+        SaveTenEntries(mine); // P1 1000 ... P10 910
+        mine.AddHighScore("Mine", 955);
+        mine.AddHighScore("Twice", 945);
+        mine.AddHighScore("Twice", 945);
+        FConfig->WriteFile(StoredTable(
+            {{"nev1", "Theirs"}, {"pont1", "2000"}, {"nev2", "Twice"}, {"pont2", "945"}}));
+        mine.SaveHighScores();
+        const TTable expected = {{"Theirs", 2000}, {"P1", 1000},  {"P2", 990},   {"P3", 980},
+                                 {"P4", 970},      {"P5", 960},   {"Mine", 955}, {"P6", 950},
+                                 {"Twice", 945},   {"Twice", 945}};
+        QCOMPARE(Entries(mine), expected);
+        THighScoreList reloaded(FStore);
+        reloaded.LoadHighScores();
+        QCOMPARE(Entries(reloaded), expected);
+    }
+
     void compareByScore_data() {
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");

@@ -4,10 +4,15 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <cstring>
 #include <memory>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -50,12 +55,27 @@ QString Child() {
     return QStringLiteral(SCORES_CHILD);
 }
 
+template <typename Call> QString Failure(Call call) {
+    try {
+        call();
+        return QString();
+    } catch (const ERegistryException& e) {
+        return e.Message();
+    }
+}
+
 } // namespace
 
 class TestScoreFaults : public QObject {
     Q_OBJECT
     std::unique_ptr<TConfigFolder> FConfig;
     TSettingsStore FStore;
+
+    // Temporaries of Qt's saves in the maker's folder.
+    QStringList Temporaries() const {
+        static const QRegularExpression name("^Tumbalo\\.conf\\.[A-Za-z]{6}$");
+        return QDir(FConfig->MakerFolder()).entryList(QDir::Files).filter(name);
+    }
 
     // Ten entries "entry 1001" to "entry 1010".
     void SeedTable() {
@@ -68,18 +88,16 @@ private slots:
     void init() { FConfig = std::make_unique<TConfigFolder>(); }
     void cleanup() { FConfig.reset(); }
 
-    // Killed at any moment, a save has happened wholly or not at all.
+    // Killed at any moment, a save has happened wholly or not at all, and the next start
+    // leaves no temporary of it behind.
     void killedDuringSavesLeavesWholeTables() {
         SeedTable();
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("seed %u", seed);
         QRandomGenerator rng(seed);
-        QElapsedTimer spent;
-        spent.start();
         qint32 lastTop = 1010;
-        int rounds = 0;
         int readsWhileSaving = 0;
-        while (rounds < 60 && (rounds < 10 || spent.elapsed() < 3000)) {
+        for (int round = 0; round < 100; ++round) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(Child(), {"save-loop"});
@@ -89,7 +107,7 @@ private slots:
             QCOMPARE(child.readAll(), QByteArray("ready\n"));
             // The kill comes after a random number of reads, each racing the child's saves: a
             // read takes a small part of a save, so this spans from the first save to dozens.
-            const int reads = int(rng.bounded(2) ? rng.bounded(40) : rng.bounded(2000));
+            const int reads = int(rng.bounded(2) ? rng.bounded(20) : rng.bounded(200));
             for (int i = 0; i < reads; ++i) {
                 const QString flaw = LoadFlaw(FStore, true);
                 QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
@@ -101,39 +119,70 @@ private slots:
             qint32 top = 0;
             const QString flaw = LoadFlaw(FStore, true, &top);
             QVERIFY2(flaw.isEmpty(),
-                     qPrintable(QStringLiteral("round %1: %2").arg(rounds).arg(flaw)));
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(flaw)));
             QVERIFY(top > lastTop); // the first save of each round is kept
             lastTop = top;
-            ++rounds;
+            QCOMPARE(Temporaries(), QStringList());
         }
-        const QStringList left = QDir(FConfig->MakerFolder()).entryList(QDir::Files);
-        qInfo("%d rounds, %d saves, %d reads during saves, files left: %s", rounds, lastTop - 1010,
-              readsWhileSaving, qPrintable(left.join(' ')));
+        qInfo("100 rounds, %d saves, %d reads during saves", lastTop - 1010, readsWhileSaving);
 
-        // The store still takes a save after all those kills.
+        // The store still takes a save after all those kills, and nothing else is left.
         THighScoreList list(FStore);
         list.LoadHighScores();
         list.AddHighScore(EntryName(lastTop + 1), lastTop + 1);
         QCOMPARE(LoadFlaw(FStore, true), QString());
+        QCOMPARE(QDir(FConfig->MakerFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Tumbalo.conf"});
     }
 
-    // Two copies of the game, each with its own table, saving in turn: the last to save decides,
-    // wholly, what is stored.
-    void twoCopiesSavingInTurn() {
+    // Two copies of the game in one process, each with the table it loaded: each keeps the
+    // entries the other saved.
+    void twoCopiesKeepEachOthersEntries() {
         SeedTable();
         THighScoreList first(FStore), second(FStore);
         first.LoadHighScores();
         second.LoadHighScores();
-        for (qint32 round = 0; round < 12; ++round) {
+        for (qint32 round = 0; round < 10; ++round) {
             THighScoreList& saver = round % 2 ? second : first;
-            const qint32 score = 2000 + round;
-            saver.AddHighScore(EntryName(score), score);
+            saver.AddHighScore(EntryName(2000 + round), 2000 + round);
+        }
+        THighScoreList stored(FStore);
+        stored.LoadHighScores();
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(stored.Entry(p).Pont, 2010 - p);
+            QCOMPARE(second.Entry(p).Nev, stored.Entry(p).Nev); // the last saver follows the file
+        }
+        QCOMPARE(first.Entry(1).Pont, 2008);
+    }
+
+    // Two processes that loaded the same table add an entry each at the same moment: both
+    // entries are stored.
+    void twoProcessesAddingKeepBoth() {
+        SeedTable();
+        for (qint32 round = 0; round < 10; ++round) {
+            const qint32 a = 3000 + 2 * round, b = a + 1;
+            QProcess first, second;
+            for (auto [child, score] : {std::pair{&first, a}, std::pair{&second, b}}) {
+                child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                child->start(Child(), {"add", QString::number(score)});
+            }
+            for (QProcess* child : {&first, &second}) {
+                QVERIFY(child->waitForReadyRead(20000));
+                QCOMPARE(child->readLine(), QByteArray("loaded\n"));
+            }
+            first.write("go\n");
+            second.write("go\n");
+            for (QProcess* child : {&first, &second}) {
+                QVERIFY(child->waitForFinished(20000));
+                QCOMPARE(child->readAll(), QByteArray("ok\n"));
+            }
             THighScoreList stored(FStore);
             stored.LoadHighScores();
-            for (int p = 1; p <= 10; ++p) {
-                QCOMPARE(stored.Entry(p).Nev, saver.Entry(p).Nev);
-                QCOMPARE(stored.Entry(p).Pont, saver.Entry(p).Pont);
-            }
+            QCOMPARE(stored.Entry(1).Pont, b);
+            QCOMPARE(stored.Entry(2).Pont, a);
+            QCOMPARE(stored.Entry(1).Nev, EntryName(b));
+            QCOMPARE(stored.Entry(2).Nev, EntryName(a));
+            QCOMPARE(Flaw(stored, false), QString());
         }
     }
 
@@ -157,49 +206,126 @@ private slots:
         qInfo("%d reads while the two saved", reads);
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);
-        // Read in another folder: Qt tells a changed file by its size and its time in
-        // milliseconds, and these saves come faster than that.
-        TConfigFolder fresh;
-        QVERIFY(QDir().mkpath(fresh.MakerFolder()));
-        QVERIFY(QFile::copy(FConfig->File(), fresh.File()));
-        qint32 top = 0;
-        QCOMPARE(LoadFlaw(FStore, false, &top), QString());
-        QVERIFY(top == 2118 || top == 2119); // the last save of one of them
+        // None of the 120 entries is lost to the other's saves: the ten best of all stay.
+        THighScoreList stored(FStore);
+        stored.LoadHighScores();
+        QCOMPARE(Flaw(stored, true), QString());
+        QCOMPARE(stored.Entry(1).Pont, 2119);
     }
 
-    // A lock file that a killed writer left empty does not hold up the next write; one that a
-    // live writer holds does.
-    void emptyLockFile_data() {
-        QTest::addColumn<bool>("held");
-        QTest::newRow("left by a killed writer") << false;
-        QTest::newRow("held by a live writer") << true;
+    // Whatever lock files a killed writer leaves, the next save goes ahead at once (Qt alone
+    // waits 30 s for an empty lock or a left-over ".rmlock", and for ever on a folder). Their
+    // times are now, so no rule of age can be what clears them.
+    void lockLeftByAKilledWriter_data() {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("Qt's lock and an empty .rmlock") << "qt-lock";
+        QTest::newRow("Qt's lock and its .rmlock") << "qt-locks";
+        QTest::newRow("an empty lock") << "empty-lock";
+        QTest::newRow("a lock of garbage") << "garbage";
+        QTest::newRow("an empty folder") << "folder";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a symbolic link") << "link";
     }
-    void emptyLockFile() {
-        QFETCH(bool, held);
+    void lockLeftByAKilledWriter() {
+        QFETCH(QString, left);
         FConfig->WriteFile("[Settings]\nSound=1\n");
-        QFile lock(FConfig->File() + ".lock");
-        QVERIFY(lock.open(QIODevice::ReadWrite));
-        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5),
-                                 QFileDevice::FileModificationTime));
-        if (held)
-            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
-        else
-            lock.close();
+        const QString lock = FConfig->File() + ".lock";
+        if (left == "garbage") {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\x01\x02 not a lock\n");
+        } else if (left == "folder") {
+            QVERIFY(QDir().mkpath(lock));
+        } else if (left == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        } else if (left == "link") {
+            QVERIFY(QFile::link(FConfig->File(), lock));
+        } else {
+            QProcess holder;
+            holder.start(Child(), {"hold", left});
+            QVERIFY(holder.waitForReadyRead(20000));
+            QCOMPARE(holder.readAll(), QByteArray("ready\n"));
+            holder.kill();
+            QVERIFY(holder.waitForFinished());
+            QVERIFY(QFileInfo::exists(lock));
+        }
+        if (left == "folder")
+            QVERIFY(QFileInfo(lock).isDir());
 
         QProcess child;
         child.start(Child(), {"write", "Sound", "0"});
-        if (held) {
-            QVERIFY(!child.waitForFinished(500));
-            QVERIFY(lock.exists());
-            QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=1\n"));
-            child.kill();
-            child.waitForFinished();
-        } else {
-            // Qt alone would wait here for 30 s.
-            QVERIFY(child.waitForFinished(10000));
-            QCOMPARE(child.readAll(), QByteArray("ok\n"));
-            QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=0\n"));
+        QVERIFY(child.waitForFinished(15000));
+        QCOMPARE(child.readAll(), QByteArray("ok\n"));
+        QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=0\n"));
+        QCOMPARE(QDir(FConfig->MakerFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Tumbalo.conf"});
+    }
+
+    // A folder of someone else's there is not ours to remove: the save fails at once and says
+    // so, and the folder stays.
+    void folderWithFilesWhereTheLockGoes() {
+        FConfig->WriteFile("[Settings]\nSound=1\n");
+        QVERIFY(QDir().mkpath(FConfig->File() + ".lock/inside"));
+        QProcess child;
+        child.start(Child(), {"write", "Sound", "0"});
+        QVERIFY(child.waitForFinished(15000));
+        QCOMPARE(child.readAll(), QByteArray("Failed to set data for 'Sound'\n"));
+        QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=1\n"));
+        QVERIFY(QFileInfo::exists(FConfig->File() + ".lock/inside"));
+    }
+
+    // A lock that a live writer holds is waited for, not taken: the save goes ahead when the
+    // writer lets it go.
+    void lockOfALiveWriterIsWaitedFor_data() {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("Qt's lock") << "qt-lock";
+        QTest::newRow("a lock not yet filled") << "empty-lock";
+    }
+    void lockOfALiveWriterIsWaitedFor() {
+        QFETCH(QString, held);
+        FConfig->WriteFile("[Settings]\nSound=1\n");
+        QProcess holder;
+        holder.start(Child(), {"hold", held});
+        QVERIFY(holder.waitForReadyRead(20000));
+        QCOMPARE(holder.readAll(), QByteArray("ready\n"));
+
+        QProcess child;
+        child.start(Child(), {"write", "Sound", "0"});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(!child.waitForFinished(500));
+        QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=1\n"));
+        holder.write("go\n");
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(child.waitForFinished(15000));
+        QCOMPARE(child.readAll(), QByteArray("ok\n"));
+        QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=0\n"));
+    }
+
+    // Qt's temporary of a save ("Tumbalo.conf" and six letters) goes at the next start once
+    // its writer is gone, and stays while the writer lives; other files stay.
+    void temporaryOfAKilledSave() {
+        FConfig->WriteFile("[Settings]\nSound=1\n");
+        const QString temporary = FConfig->File() + ".QxZrTw";
+        const QStringList others = {"Tumbalo.conf.bak", "Tumbalo.conf.QxZrT1", "Tumbalo.confabcdef",
+                                    "Other.conf.QxZrTw"};
+        for (const QString& name : others) {
+            QFile file(FConfig->MakerFolder() + '/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        QProcess holder;
+        holder.start(Child(), {"hold", "temporary"});
+        QVERIFY(holder.waitForReadyRead(20000));
+        QCOMPARE(holder.readAll(), QByteArray("ready\n"));
+
+        QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", false), true); // a start
+        QVERIFY(QFileInfo::exists(temporary));
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QCOMPARE(Temporaries(), QStringList{"Tumbalo.conf.QxZrTw"});
+        QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", false), true);
+        QCOMPARE(Temporaries(), QStringList());
+        for (const QString& name : others)
+            QVERIFY2(QFileInfo::exists(FConfig->MakerFolder() + '/' + name), qPrintable(name));
     }
 
     // The next read sees what another process wrote a moment ago.
@@ -316,7 +442,8 @@ private slots:
     }
 
     // A write that cannot reach the file says so, also when the file it meets is damaged
-    // (Qt then reports the damage and not the failed write).
+    // (Qt then reports the damage and not the failed write), and a read after it shows what
+    // the file holds, not the value that failed (Qt keeps that and offers it to later reads).
     void unwritableFileRaises_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("sound file") << QByteArray("[Settings]\nSound=1\n");
@@ -326,36 +453,113 @@ private slots:
     void unwritableFileRaises() {
         QFETCH(QByteArray, file);
         FConfig->WriteFile(file);
+        const QString read = FStore.ReadText(SettingsSection, "Sound", "-");
         const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const auto exec = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         QVERIFY(QFile::setPermissions(FConfig->File(), readOnly));
         QVERIFY(QFile::setPermissions(FConfig->MakerFolder(), readOnly | exec));
 
-        QString outcome;
-        if (::geteuid() != 0) {
-            try {
-                FStore.WriteText(SettingsSection, "Sound", "0");
-                outcome = "ok";
-            } catch (const ERegistryException& e) {
-                outcome = e.Message();
-            }
-        } else {
-            // Root writes anywhere, so the write runs in a child without root's rights.
+        QStringList command = {Child(), "write-read", "Sound", "0"};
+        if (::geteuid() == 0) {
+            // Root writes anywhere, so the write runs without root's rights.
             const QString setpriv = QStandardPaths::findExecutable("setpriv");
             if (setpriv.isEmpty())
                 QSKIP("running as root without setpriv");
             QVERIFY(QFile::setPermissions(FConfig->Path(),
                                           QFile::permissions(FConfig->Path()) | readOnly | exec));
+            command =
+                QStringList{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
+        }
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(command.takeFirst(), command);
+        QVERIFY(child.waitForFinished());
+        const QString outcome = QString::fromUtf8(child.readAll());
+        QFile::setPermissions(FConfig->MakerFolder(), QFile::permissions(FConfig->Path()));
+        QCOMPARE(outcome, "Failed to set data for 'Sound'\n" + read + "\n");
+        QCOMPARE(FConfig->ReadFile(), file);
+    }
+
+    // Anything but a regular file at the file's place reads as no file, without waiting on it
+    // (a FIFO would hold the read for ever), and is never written.
+    void placeThatIsNotAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("socket") << "socket";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("device") << "device";
+    }
+    void placeThatIsNotAFile() {
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(FConfig->MakerFolder()));
+        const TOddFile odd(kind, FConfig->File());
+        QVERIFY(odd.Made());
+        for (const QStringList& args :
+             {QStringList{"read", "Sound"}, QStringList{"write", "Sound", "0"}}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", Child(),
-                                  "write", "Sound", "0"});
-            QVERIFY(child.waitForFinished());
-            outcome = QString::fromUtf8(child.readAll()).trimmed();
+            child.start(Child(), args);
+            QVERIFY2(child.waitForFinished(10000), qPrintable(args.first() + " never ends"));
+            QCOMPARE(child.readAll(), args.first() == "read"
+                                          ? QByteArray("-\n")
+                                          : QByteArray("Failed to set data for 'Sound'\n"));
         }
-        QFile::setPermissions(FConfig->MakerFolder(), QFile::permissions(FConfig->Path()));
-        QCOMPARE(outcome, "Failed to set data for 'Sound'");
-        QCOMPARE(FConfig->ReadFile(), file);
+        THighScoreList list(FStore);
+        list.LoadHighScores();
+        QCOMPARE(list.Entry(1).Pont, 400);
+        QCOMPARE(odd.Change(), QString());
+    }
+
+    // A file far larger than any the game writes is damaged: it is reported once and read
+    // as defaults, without reading it into memory, and it is never written.
+    void hugeFileIsDamaged() {
+        QVERIFY(QDir().mkpath(FConfig->MakerFolder()));
+        const TOddFile huge("huge", FConfig->File());
+        QVERIFY(huge.Made());
+        const qint64 peakBefore = PeakMemoryKb();
+
+        THighScoreList list(FStore);
+        QString reported;
+        try {
+            list.LoadHighScores();
+        } catch (const ERegistryException& e) {
+            reported = e.Message();
+        }
+        QCOMPARE(reported, "Failed to get data for 'pont1'");
+        QCOMPARE(list.Entry(1).Pont, 400);
+        QCOMPARE(list.Entry(10).Pont, 40);
+        // Reported: later reads give the defaults.
+        QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", true), true);
+        QCOMPARE(FStore.ReadText(SettingsSection, "Lastuser", "Anonymous"), "Anonymous");
+        QString failed;
+        try {
+            list.AddHighScore("Ann", 500);
+        } catch (const ERegistryException& e) {
+            failed = e.Message();
+        }
+        QCOMPARE(failed, "Failed to set data for 'nev1'");
+        const qint64 grown = PeakMemoryKb() - peakBefore;
+        qInfo("peak memory grew by %lld kB", grown);
+        QVERIFY2(grown < 64 * 1024, qPrintable(QString::number(grown)));
+
+        QCOMPARE(huge.Change(), QString());
+        QFile file(FConfig->File());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(19), QByteArray("[Settings]\nSound=0\n"));
+    }
+
+    // The limit: a file of exactly the largest size is read.
+    void fileAtTheLimitIsRead() {
+        QByteArray content = "[Settings]\nSound=0\n[Padding]\n";
+        while (content.size() < TSettingsStore::MaxFileSize - 8)
+            content += "k=v\n";
+        content += QByteArray(TSettingsStore::MaxFileSize - content.size() - 1, 'x') + '\n';
+        QCOMPARE(content.size(), TSettingsStore::MaxFileSize);
+        FConfig->WriteFile(content);
+        QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", true), false);
+        FConfig->WriteFile(content + '\n');
+        QCOMPARE(Failure([&] { FStore.ReadSwitch(SettingsSection, "Sound", true); }),
+                 "Failed to get data for 'Sound'");
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 #include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 // What a read gives: a value, or the message of the error it throws.
 template <typename Read> QString Outcome(Read read) {
@@ -291,12 +293,84 @@ private slots:
     void readsSeeTheFileAsItIsNow() {
         FStore.WriteSwitch(SettingsSection, "Sound", true);
         QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", false), true);
-        // Qt tells a changed file by its size and time; within one millisecond only the size
-        // shows, so the edit changes it.
-        FConfig->WriteFile("[Settings]\nSound=00\n");
-        QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", true), false);
+        // Same size, most likely the same millisecond: Qt alone would answer from what it
+        // read before.
+        for (const char* stored : {"0", "1", "0"}) {
+            FConfig->WriteFile(QByteArray("[Settings]\nSound=") + stored + "\n");
+            QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", true), *stored == '1');
+        }
         QFile::remove(FConfig->File());
         QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", false), false);
+    }
+
+    // Where the file is: $XDG_CONFIG_HOME only when it is an absolute path (the XDG rules),
+    // else ~/.config; with no usable $HOME, the home the password database gives.
+    void configurationFolder_data() {
+        QTest::addColumn<QByteArray>("config"); // null: unset
+        QTest::addColumn<QByteArray>("home");   // null: unset
+        QTest::addColumn<QString>("folder");    // "~" for the test's home, "pw" for the database's
+        QTest::newRow("absolute") << QByteArray("/x/cfg") << QByteArray("/h") << "/x/cfg";
+        QTest::newRow("absolute, untidy") << QByteArray("/x//cfg/") << QByteArray("/h") << "/x/cfg";
+        QTest::newRow("relative is ignored")
+            << QByteArray("cfg") << QByteArray("/h") << "/h/.config";
+        QTest::newRow("dot-relative is ignored")
+            << QByteArray("./cfg") << QByteArray("/h") << "/h/.config";
+        QTest::newRow("empty") << QByteArray("") << QByteArray("/h/") << "/h/.config";
+        QTest::newRow("unset") << QByteArray() << QByteArray("/h") << "/h/.config";
+        QTest::newRow("home is the root") << QByteArray() << QByteArray("/") << "/.config";
+        QTest::newRow("no home") << QByteArray() << QByteArray() << "pw";
+        QTest::newRow("empty home") << QByteArray() << QByteArray("") << "pw";
+        QTest::newRow("relative home") << QByteArray("cfg") << QByteArray("h") << "pw";
+    }
+    void configurationFolder() {
+        QFETCH(QByteArray, config);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, folder);
+        const QByteArray oldHome = qgetenv("HOME");
+        const auto set = [](const char* name, const QByteArray& value) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        set("XDG_CONFIG_HOME", config);
+        set("HOME", home);
+        const QString file = TSettingsStore::FileOf(SettingsSection);
+        qputenv("HOME", oldHome);
+        FConfig->Use();
+        if (folder == "pw") {
+            const passwd* entry = ::getpwuid(::getuid());
+            QVERIFY(entry);
+            folder = QDir::cleanPath(QString::fromLocal8Bit(entry->pw_dir) + "/.config");
+        }
+        QCOMPARE(file, folder + "/Quarnhelm/Tumbalo.conf");
+        QCOMPARE(TSettingsStore::FileOf(HighScoresSection),
+                 TSettingsStore::FileOf(SettingsSection));
+    }
+
+    // The file goes to ~/.config, and nothing appears in the working folder.
+    void relativeConfigFolderIsNotUsed() {
+        const QByteArray oldHome = qgetenv("HOME");
+        const QString work = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(FConfig->Path()));
+        qputenv("HOME", QFile::encodeName(FConfig->Path() + "/home"));
+        qputenv("XDG_CONFIG_HOME", "cfg");
+        QString failure;
+        try {
+            FStore.WriteText(SettingsSection, "Lastuser", "Ann");
+        } catch (const ERegistryException& e) {
+            failure = e.Message();
+        }
+        const QString read = FStore.ReadText(SettingsSection, "Lastuser", "Anonymous");
+        qputenv("HOME", oldHome);
+        QDir::setCurrent(work);
+        FConfig->Use();
+        QCOMPARE(failure, QString());
+        QCOMPARE(read, "Ann");
+        QCOMPARE(FConfig->Contents(), QStringList({"home"}));
+        QFile file(FConfig->Path() + "/home/.config/Quarnhelm/Tumbalo.conf");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Settings]\nLastuser=Ann\n"));
     }
 };
 
