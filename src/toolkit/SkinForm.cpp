@@ -9,10 +9,12 @@
 namespace Toolkit {
 
 TCoolForm::TCoolForm(QWidget* window) : QWidget(window) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     if (!window->windowFlags().testFlag(Qt::FramelessWindowHint))
         window->setWindowFlag(Qt::FramelessWindowHint);
+    // Compositors (every Wayland one, and X11 ones) cut a window by its alpha, not by
+    // a mask; before the native window exists, so that it gets an alpha channel.
+    window->setAttribute(Qt::WA_TranslucentBackground);
     move(0, 0);
     lower();
 }
@@ -37,6 +39,9 @@ void TCoolForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (FLoad && FPicture.isNull())
         SetPicture(FLoad());
+    // Some platforms drop a mask set before the window's surface exists.
+    if (QWindow* handle = window()->windowHandle(); handle && !FShape.isEmpty())
+        handle->setMask(FShape);
 }
 
 void TCoolForm::hideEvent(QHideEvent* event) {
@@ -49,15 +54,24 @@ void TCoolForm::hideEvent(QHideEvent* event) {
 
 void TCoolForm::SetMask2(const QByteArray& stored) {
     FMask2 = stored;
-    const QVector<QRect> rects = LoadShape(stored);
-    if (rects.isEmpty())
+    FShape = RegionOf(LoadShape(stored));
+    if (FShape.isEmpty())
         window()->clearMask();
     else
-        window()->setMask(RegionOf(rects));
+        window()->setMask(FShape);
+    update();
 }
 
-void TCoolForm::paintEvent(QPaintEvent*) {
+void TCoolForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Replaces what lies in the backing store, alpha included.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (FShape.isEmpty()) {
+        painter.drawPixmap(0, 0, FDrawn);
+        return;
+    }
+    painter.fillRect(event->rect(), Qt::transparent);
+    painter.setClipRegion(FShape.translated(-pos()));
     painter.drawPixmap(0, 0, FDrawn);
 }
 

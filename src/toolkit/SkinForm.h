@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -11,11 +12,13 @@ namespace Toolkit {
 
 // The skin of a borderless window: lies lowest at (0, 0), paints its picture
 // unscaled, cuts the window to a shape, and moves the window while the left
-// button is held on it.
+// button is held on it. The shape both clips the window (where the platform can)
+// and is painted fully transparent, so a compositor shows nothing outside it.
 class TCoolForm : public QWidget {
     Q_OBJECT
 public:
-    // Becomes the lowest child of window; the window loses its frame.
+    // Becomes the lowest child of window; the window loses its frame and gets a
+    // background with an alpha channel.
     explicit TCoolForm(QWidget* window);
 
     // The skin; the component takes the picture's size.
@@ -31,6 +34,8 @@ public:
     // shape leaves the window rectangular.
     void SetMask2(const QByteArray& stored);
     const QByteArray& Mask2() const { return FMask2; }
+    // The shape in the window's coordinates; empty for a rectangular window.
+    const QRegion& Shape() const { return FShape; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +50,7 @@ private:
     QPixmap FDrawn;
     std::function<QImage()> FLoad;
     QByteArray FMask2;
+    QRegion FShape;
     // The manual move, where the platform offers no system move.
     bool FMoving = false;
     QPoint FPressAt;  // global
