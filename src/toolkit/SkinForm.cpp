@@ -4,9 +4,51 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QWindow>
 
+#if QT_CONFIG(xcb)
+#include <QGuiApplication>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#endif
+
 namespace Toolkit {
+namespace {
+
+// Ends a window manager's move that was asked for on a press but began only after
+// the button was up: the manager would drag the window along until the next click.
+void CancelSystemMove([[maybe_unused]] QWindow* handle, [[maybe_unused]] QPoint global) {
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !handle)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    static const char name[] = "_NET_WM_MOVERESIZE";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(handle->winId());
+    message.type = atom->atom;
+    std::free(atom);
+    message.data.data32[0] = uint32_t(global.x());
+    message.data.data32[1] = uint32_t(global.y());
+    message.data.data32[2] = 11; // _NET_WM_MOVERESIZE_CANCEL
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1; // sent by an application
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+#endif
+}
+
+} // namespace
 
 TCoolForm::TCoolForm(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
@@ -15,6 +57,9 @@ TCoolForm::TCoolForm(QWidget* window) : QWidget(window) {
     // Compositors (every Wayland one, and X11 ones) cut a window by its alpha, not by
     // a mask; before the native window exists, so that it gets an alpha channel.
     window->setAttribute(Qt::WA_TranslucentBackground);
+    // The system's close command where no window manager turns it into a close request.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
+    connect(closeKey, &QShortcut::activated, window, &QWidget::close);
     move(0, 0);
     lower();
 }
@@ -82,7 +127,8 @@ void TCoolForm::mousePressEvent(QMouseEvent* event) {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     QWindow* handle = window()->windowHandle();
-    if (handle && handle->startSystemMove())
+    FSystemMove = handle && handle->startSystemMove();
+    if (FSystemMove)
         return;
     FMoving = true;
     FPressAt = event->globalPosition().toPoint();
@@ -97,8 +143,14 @@ void TCoolForm::mouseMoveEvent(QMouseEvent* event) {
 
 void TCoolForm::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        FMoving = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    FMoving = false;
+    // Once the window manager moves the window, the release goes to it, not here.
+    if (FSystemMove) {
+        FSystemMove = false;
+        CancelSystemMove(window()->windowHandle(), event->globalPosition().toPoint());
+    }
 }
 
 } // namespace Toolkit

@@ -17,8 +17,8 @@ namespace Toolkit {
 class TCoolForm : public QWidget {
     Q_OBJECT
 public:
-    // Becomes the lowest child of window; the window loses its frame and gets a
-    // background with an alpha channel.
+    // Becomes the lowest child of window; the window loses its frame, gets a
+    // background with an alpha channel, and closes on Alt+F4.
     explicit TCoolForm(QWidget* window);
 
     // The skin; the component takes the picture's size.
@@ -51,6 +51,8 @@ private:
     std::function<QImage()> FLoad;
     QByteArray FMask2;
     QRegion FShape;
+    // The window manager was asked to move the window on the last press.
+    bool FSystemMove = false;
     // The manual move, where the platform offers no system move.
     bool FMoving = false;
     QPoint FPressAt;  // global
