@@ -48,7 +48,50 @@ void CancelSystemMove([[maybe_unused]] QWindow* handle, [[maybe_unused]] QPoint 
 #endif
 }
 
+#if QT_CONFIG(xcb)
+xcb_atom_t Atom(xcb_connection_t* connection, const QByteArray& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
+        nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+#endif
+
 } // namespace
+
+bool TCoolForm::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+#if QT_CONFIG(xcb)
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+        return false;
+    QWidget* own = window();
+    const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    if (!own->internalWinId() || client->window != xcb_window_t(own->internalWinId()))
+        return false;
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || modal == own->windowHandle())
+        return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    static const xcb_atom_t protocols = Atom(x11->connection(), "WM_PROTOCOLS");
+    static const xcb_atom_t deleteWindow = Atom(x11->connection(), "WM_DELETE_WINDOW");
+    if (client->type != protocols || client->data.data32[0] != deleteWindow)
+        return false;
+    // Qt drops a close request for a window that a modal dialog blocks; it is
+    // still the system's close command.
+    QMetaObject::invokeMethod(own, &QWidget::close, Qt::QueuedConnection);
+    return true;
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+    return false;
+#endif
+}
 
 TCoolForm::TCoolForm(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
@@ -60,6 +103,7 @@ TCoolForm::TCoolForm(QWidget* window) : QWidget(window) {
     // The system's close command where no window manager turns it into a close request.
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
     connect(closeKey, &QShortcut::activated, window, &QWidget::close);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     move(0, 0);
     lower();
 }

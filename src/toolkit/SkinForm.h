@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
@@ -12,9 +13,10 @@ namespace Toolkit {
 
 // The skin of a borderless window: lies lowest at (0, 0), paints its picture
 // unscaled, cuts the window to a shape, and moves the window while the left
-// button is held on it. The shape both clips the window (where the platform can)
-// and is painted fully transparent, so a compositor shows nothing outside it.
-class TCoolForm : public QWidget {
+// button is held on it. A close request from the window manager reaches the
+// window even while a modal dialog blocks it. The shape both clips the window (where the platform
+// can) and is painted fully transparent, so a compositor shows nothing outside it.
+class TCoolForm : public QWidget, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     // Becomes the lowest child of window; the window loses its frame, gets a
@@ -36,6 +38,8 @@ public:
     const QByteArray& Mask2() const { return FMask2; }
     // The shape in the window's coordinates; empty for a rectangular window.
     const QRegion& Shape() const { return FShape; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -69,7 +68,10 @@ bool TWindowManager::Start(const QString& program) {
     while (!deadline.hasExpired() && Running()) {
         if (WindowManaged())
             return true;
-        QThread::msleep(50);
+        if (QCoreApplication::instance())
+            Settle(50);
+        else
+            QThread::msleep(50);
     }
     return false;
 }
@@ -207,12 +209,8 @@ void TGameProcess::Stop() {
     FProcess.waitForFinished(2000);
 }
 
-int TGameProcess::WaitForExit(int ms, qint64* elapsed) {
-    QElapsedTimer clock;
-    clock.start();
+int TGameProcess::WaitForExit(int ms) {
     const bool ended = !Running() || FProcess.waitForFinished(ms);
-    if (elapsed)
-        *elapsed = clock.elapsed();
     if (!ended || FProcess.exitStatus() != QProcess::NormalExit)
         return -1;
     return FProcess.exitCode();

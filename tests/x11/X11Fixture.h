@@ -37,7 +37,7 @@ public:
     ~TWindowManager();
 
     // Starts the window manager (openbox, with its stock settings) on DISPLAY and
-    // waits until it manages windows.
+    // waits until it manages windows; it takes over the windows already there.
     bool Start(const QString& program = QStringLiteral("openbox"));
     bool Running() const { return FProcess.state() != QProcess::NotRunning; }
 
@@ -86,8 +86,8 @@ public:
     // Asks it to close and waits; kills it if it does not end.
     void Stop();
     // Waits for the program to end by itself; its exit code, or -1 if it was still
-    // running after ms or ended by a signal. elapsed gets the time it took.
-    int WaitForExit(int ms, qint64* elapsed = nullptr);
+    // running after ms or ended by a signal.
+    int WaitForExit(int ms);
     bool Running() const { return FProcess.state() != QProcess::NotRunning; }
     QProcess& Process() { return FProcess; }
 

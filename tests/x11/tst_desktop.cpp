@@ -4,17 +4,12 @@
 #include "BoardReader.h"
 #include "X11Fixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
 
 const QString Server = QStringLiteral(TUMBALO_BINARY_DIR "/tools/shots/tumbalo-shots");
-
-void FocusAndPress(const QString& window, const QString& key) {
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    Settle(100);
-    Xdotool({QStringLiteral("key"), key});
-}
 
 // The dialog's skin is on the screen at its place, over whatever lies beneath.
 int SkinPixelsShown(const QRect& at, const QString& skinFile) {
@@ -70,12 +65,16 @@ private slots:
     }
     void CloseCommandEndsTheProgram() {
         QFETCH(bool, request);
+        if (!request)
+            Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Game->Window()});
+        QElapsedTimer clock;
+        clock.start();
         if (request)
             CloseWindow(Game->Window());
         else
-            FocusAndPress(Game->Window(), QStringLiteral("alt+F4"));
-        qint64 took = 0;
-        const int status = Game->WaitForExit(5000, &took);
+            Xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+        const int status = Game->WaitForExit(5000);
+        const qint64 took = clock.elapsed();
         qInfo("ended after %lld ms", took);
         QCOMPARE(status, 0);
         QVERIFY2(took <= 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
@@ -141,9 +140,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !FindWindows(server.Process().processId(), QStringLiteral("^Form9$")).isEmpty(), 5000);
         Settle(300);
+        QElapsedTimer clock;
+        clock.start();
         CloseWindow(server.Window());
-        qint64 took = 0;
-        const int status = server.WaitForExit(5000, &took);
+        const int status = server.WaitForExit(5000);
+        const qint64 took = clock.elapsed();
         qInfo("ended after %lld ms", took);
         const QStringList answer = QString::fromUtf8(server.Process().readAllStandardOutput())
                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
