@@ -20,19 +20,19 @@ TWeston::~TWeston() {
     Stop();
 }
 
-bool TWeston::Start(TBackend backend, bool xwayland) {
+bool TWeston::Start(TBackend backend, bool xwayland, QSize output) {
     QFile::setPermissions(FRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    QStringList args = {backend == TBackend::Headless
-                            ? QStringLiteral("--backend=headless-backend.so")
-                            : QStringLiteral("--backend=x11-backend.so"),
-                        QStringLiteral("--use-pixman"),
-                        // screenshots need it
-                        QStringLiteral("--debug"), QStringLiteral("--socket=") + Socket,
-                        QStringLiteral("--width=1280"), QStringLiteral("--height=1024"),
-                        QStringLiteral("--idle-time=0")};
+    QStringList args = {
+        backend == TBackend::Headless ? QStringLiteral("--backend=headless-backend.so")
+                                      : QStringLiteral("--backend=x11-backend.so"),
+        QStringLiteral("--use-pixman"),
+        // screenshots need it
+        QStringLiteral("--debug"), QStringLiteral("--socket=") + Socket,
+        QStringLiteral("--width=%1").arg(output.width()),
+        QStringLiteral("--height=%1").arg(output.height()), QStringLiteral("--idle-time=0")};
     if (xwayland)
         args << QStringLiteral("--xwayland");
     FProcess.setProcessEnvironment(env);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,9 +19,9 @@ public:
     TWeston& operator=(const TWeston&) = delete;
     ~TWeston();
 
-    // Starts weston with a 1280 x 1024 output and waits until clients can connect
-    // (and, with xwayland, until its X server is named).
-    bool Start(TBackend backend, bool xwayland);
+    // Starts weston with an output of the given size and waits until clients can
+    // connect (and, with xwayland, until its X server is named).
+    bool Start(TBackend backend, bool xwayland, QSize output = {1280, 1024});
     void Stop();
 
     // The environment a program needs to show its windows here: natively on

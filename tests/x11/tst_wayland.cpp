@@ -1,5 +1,6 @@
 // The real game on a Wayland compositor (weston): natively and through XWayland
-// the window shows its skin and nothing else of its rectangle.
+// the window shows its skin and nothing else of its rectangle; natively the
+// board plays by mouse.
 #include "BoardReader.h"
 #include "WestonFixture.h"
 #include "X11Fixture.h"
@@ -54,6 +55,25 @@ template <typename Grab> QPoint WaitForSkin(Grab grab) {
         Settle(200);
     }
     return {-1, -1};
+}
+
+bool ShowsFace(const QImage& screen, QPoint card) {
+    for (int i = 0; i < 25; ++i) {
+        const QImage face = Art(QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0')));
+        bool same = true;
+        for (int y = 5; y < face.height() - 5 && same; y += 3)
+            for (int x = 5; x < face.width() - 5 && same; x += 3)
+                same =
+                    (screen.pixel(card + QPoint(x, y)) & 0xFFFFFF) == (face.pixel(x, y) & 0xFFFFFF);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+void MoveTo(QPoint to) {
+    Xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+    Settle(100);
 }
 
 } // namespace
@@ -114,6 +134,35 @@ private slots:
         QCOMPARE(coloured, 0);
         if (!throughXWayland)
             QCOMPARE(changed, 0);
+    }
+
+    // Natively on Wayland, with weston as a window of the test's X server so that
+    // its pointer drives the compositor: a click turns a card, a drag on the skin
+    // moves the window by the drag, and a drag that starts where the shape is cut
+    // does not reach the game.
+    void BoardPlaysByMouse() {
+        TWeston weston;
+        // Smaller than the X screen: weston learns of the pointer when it enters its window.
+        QVERIFY(weston.Start(TWeston::TBackend::InXServer, false, {1024, 768}));
+        TWaylandGame game;
+        QVERIFY(game.Start(weston.Environment(false)));
+        const QPoint at = WaitForSkin([] { return GrabScreen(); });
+        QVERIFY2(at.x() >= 0, "the main window is on the screen");
+        const QPoint card = at + CardCentre(1);
+        MoveTo({1270, 1010});
+        MoveTo(card);
+        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        MoveTo({1270, 1010});
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsFace(GrabScreen(), at + QPoint(14, 14)), 5000);
+
+        Drag(at + QPoint(730, 400), QPoint(100, 80));
+        Settle(500);
+        QCOMPARE(FindMainSkin(GrabScreen()), at);
+
+        // Upwards, so that the window stays on the small output.
+        Drag(at + QPoint(645, 300), QPoint(100, -60));
+        MoveTo({1270, 1010}); // the pointer's picture would hide the wood
+        QTRY_COMPARE_WITH_TIMEOUT(FindMainSkin(GrabScreen()), at + QPoint(100, -60), 5000);
     }
 };
 
