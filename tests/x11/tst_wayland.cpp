@@ -76,6 +76,19 @@ void MoveTo(QPoint to) {
     Settle(100);
 }
 
+// Puts the pointer on the compositor's output beside the window: weston goes on
+// drawing it where it left the output, which could hide what a test reads.
+void Park(const QRect& output, const QRect& window) {
+    for (const QPoint& corner :
+         {output.bottomLeft() + QPoint(5, -5), output.bottomRight() + QPoint(-5, -5),
+          output.topRight() + QPoint(-5, 40)}) {
+        if (!window.contains(corner)) {
+            MoveTo(corner);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 class WaylandTest : public QObject {
@@ -142,26 +155,40 @@ private slots:
     // does not reach the game.
     void BoardPlaysByMouse() {
         TWeston weston;
-        // Smaller than the X screen: weston learns of the pointer when it enters its window.
+        // Smaller than the X screen, so that the pointer can enter its window.
         QVERIFY(weston.Start(TWeston::TBackend::InXServer, false, {1024, 768}));
         TWaylandGame game;
         QVERIFY(game.Start(weston.Environment(false)));
         const QPoint at = WaitForSkin([] { return GrabScreen(); });
         QVERIFY2(at.x() >= 0, "the main window is on the screen");
+        // A click on a card that is already face up does nothing, so a click that
+        // the busy compositor has not placed yet may be given again.
+        const QRect output(0, 0, 1024, 768);
         const QPoint card = at + CardCentre(1);
-        MoveTo({1270, 1010});
-        MoveTo(card);
-        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        MoveTo({1270, 1010});
-        QTRY_VERIFY_WITH_TIMEOUT(ShowsFace(GrabScreen(), at + QPoint(14, 14)), 5000);
+        bool turned = false;
+        for (int attempt = 0; attempt < 3 && !turned; ++attempt) {
+            // Weston learns of the pointer when it enters its window.
+            MoveTo({1270, 1010});
+            for (const QPoint& to : {card + QPoint(4, 4), card})
+                MoveTo(to);
+            Settle(200);
+            Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+            Park(output, QRect(at, QSize(760, 564)));
+            QDeadlineTimer deadline(2000);
+            while (!(turned = ShowsFace(GrabScreen(), at + QPoint(14, 14))) &&
+                   !deadline.hasExpired())
+                Settle(100);
+        }
+        QVERIFY2(turned, "the card shows its face");
 
         Drag(at + QPoint(730, 400), QPoint(100, 80));
+        Park(output, QRect(at, QSize(760, 564)));
         Settle(500);
         QCOMPARE(FindMainSkin(GrabScreen()), at);
 
         // Upwards, so that the window stays on the small output.
         Drag(at + QPoint(645, 300), QPoint(100, -60));
-        MoveTo({1270, 1010}); // the pointer's picture would hide the wood
+        Park(output, QRect(at + QPoint(100, -60), QSize(760, 564)));
         QTRY_COMPARE_WITH_TIMEOUT(FindMainSkin(GrabScreen()), at + QPoint(100, -60), 5000);
     }
 };
