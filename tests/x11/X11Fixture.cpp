@@ -61,7 +61,10 @@ bool TWindowManager::Start(const QString& program) {
     FProcess.setProcessEnvironment(env);
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FProcess.setStandardOutputFile(QProcess::nullDevice());
-    FProcess.start(program, {});
+    // No session manager to look for.
+    FProcess.start(program, program == QLatin1String("openbox")
+                                ? QStringList{QStringLiteral("--sm-disable")}
+                                : QStringList{});
     if (!FProcess.waitForStarted(5000))
         return false;
     QDeadlineTimer deadline(10000);
