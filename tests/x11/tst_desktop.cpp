@@ -43,11 +43,18 @@ private slots:
 
     // Centred on the desktop from the start, and the very first drag moves the window
     // by the drag and nothing more (a window placed once shown jumped by its own
-    // place under a window manager).
+    // place under a window manager, in some runs only: hence a fresh game per row).
+    void DragMovesByTheDrag_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::newRow("between the panels") << QPoint(645, 300);
+        QTest::newRow("left rim") << QPoint(4, 300);
+        QTest::newRow("score column") << QPoint(700, 100);
+    }
     void DragMovesByTheDrag() {
+        QFETCH(QPoint, from);
         const QRect start = Game->Geometry();
         QCOMPARE(start, QRect((1280 - 760) / 2, (1024 - 564) / 2, 760, 564));
-        Drag(start.topLeft() + QPoint(645, 300), QPoint(100, 80));
+        Drag(start.topLeft() + from, QPoint(100, 80));
         QTRY_COMPARE_WITH_TIMEOUT(Game->Geometry().topLeft(), start.topLeft() + QPoint(100, 80),
                                   5000);
         Drag(start.topLeft() + QPoint(100, 80) + QPoint(4, 300), QPoint(-100, -80));
