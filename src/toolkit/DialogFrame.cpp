@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 
 namespace Toolkit {
 
@@ -52,10 +51,6 @@ TDialogFrame::TDialogFrame(QWidget* owner, QSize clientSize)
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
-
-    // The system's close command; a window manager sends it as a close request instead.
-    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
-    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     connect(&TerminationNotifier::Instance(), &TerminationNotifier::Requested, this, [this] {
         if (FRunning)

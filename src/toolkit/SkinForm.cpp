@@ -4,15 +4,106 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QWindow>
 
+#if QT_CONFIG(xcb)
+#include <QGuiApplication>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#endif
+
 namespace Toolkit {
+namespace {
+
+// Ends a window manager's move that was asked for on a press but began only after
+// the button was up: the manager would drag the window along until the next click.
+void CancelSystemMove([[maybe_unused]] QWindow* handle, [[maybe_unused]] QPoint global) {
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !handle)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    static const char name[] = "_NET_WM_MOVERESIZE";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(handle->winId());
+    message.type = atom->atom;
+    std::free(atom);
+    message.data.data32[0] = uint32_t(global.x());
+    message.data.data32[1] = uint32_t(global.y());
+    message.data.data32[2] = 11; // _NET_WM_MOVERESIZE_CANCEL
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1; // sent by an application
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+#endif
+}
+
+#if QT_CONFIG(xcb)
+xcb_atom_t Atom(xcb_connection_t* connection, const QByteArray& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
+        nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+#endif
+
+} // namespace
+
+bool TCoolForm::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+#if QT_CONFIG(xcb)
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+        return false;
+    QWidget* own = window();
+    const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    if (!own->internalWinId() || client->window != xcb_window_t(own->internalWinId()))
+        return false;
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || modal == own->windowHandle())
+        return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    static const xcb_atom_t protocols = Atom(x11->connection(), "WM_PROTOCOLS");
+    static const xcb_atom_t deleteWindow = Atom(x11->connection(), "WM_DELETE_WINDOW");
+    if (client->type != protocols || client->data.data32[0] != deleteWindow)
+        return false;
+    // Qt drops a close request for a window that a modal dialog blocks; it is
+    // still the system's close command.
+    QMetaObject::invokeMethod(own, &QWidget::close, Qt::QueuedConnection);
+    return true;
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+    return false;
+#endif
+}
 
 TCoolForm::TCoolForm(QWidget* window) : QWidget(window) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     if (!window->windowFlags().testFlag(Qt::FramelessWindowHint))
         window->setWindowFlag(Qt::FramelessWindowHint);
+    // Compositors (every Wayland one, and X11 ones) cut a window by its alpha, not by
+    // a mask; before the native window exists, so that it gets an alpha channel.
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    // The system's close command where no window manager turns it into a close request.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
+    connect(closeKey, &QShortcut::activated, window, &QWidget::close);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     move(0, 0);
     lower();
 }
@@ -37,6 +128,9 @@ void TCoolForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (FLoad && FPicture.isNull())
         SetPicture(FLoad());
+    // Some platforms drop a mask set before the window's surface exists.
+    if (QWindow* handle = window()->windowHandle(); handle && !FShape.isEmpty())
+        handle->setMask(FShape);
 }
 
 void TCoolForm::hideEvent(QHideEvent* event) {
@@ -49,15 +143,24 @@ void TCoolForm::hideEvent(QHideEvent* event) {
 
 void TCoolForm::SetMask2(const QByteArray& stored) {
     FMask2 = stored;
-    const QVector<QRect> rects = LoadShape(stored);
-    if (rects.isEmpty())
+    FShape = RegionOf(LoadShape(stored));
+    if (FShape.isEmpty())
         window()->clearMask();
     else
-        window()->setMask(RegionOf(rects));
+        window()->setMask(FShape);
+    update();
 }
 
-void TCoolForm::paintEvent(QPaintEvent*) {
+void TCoolForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Replaces what lies in the backing store, alpha included.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (FShape.isEmpty()) {
+        painter.drawPixmap(0, 0, FDrawn);
+        return;
+    }
+    painter.fillRect(event->rect(), Qt::transparent);
+    painter.setClipRegion(FShape.translated(-pos()));
     painter.drawPixmap(0, 0, FDrawn);
 }
 
@@ -68,7 +171,8 @@ void TCoolForm::mousePressEvent(QMouseEvent* event) {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     QWindow* handle = window()->windowHandle();
-    if (handle && handle->startSystemMove())
+    FSystemMove = handle && handle->startSystemMove();
+    if (FSystemMove)
         return;
     FMoving = true;
     FPressAt = event->globalPosition().toPoint();
@@ -83,8 +187,14 @@ void TCoolForm::mouseMoveEvent(QMouseEvent* event) {
 
 void TCoolForm::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        FMoving = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    FMoving = false;
+    // Once the window manager moves the window, the release goes to it, not here.
+    if (FSystemMove) {
+        FSystemMove = false;
+        CancelSystemMove(window()->windowHandle(), event->globalPosition().toPoint());
+    }
 }
 
 } // namespace Toolkit

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -11,11 +13,14 @@ namespace Toolkit {
 
 // The skin of a borderless window: lies lowest at (0, 0), paints its picture
 // unscaled, cuts the window to a shape, and moves the window while the left
-// button is held on it.
-class TCoolForm : public QWidget {
+// button is held on it. A close request from the window manager reaches the
+// window even while a modal dialog blocks it. The shape both clips the window (where the platform
+// can) and is painted fully transparent, so a compositor shows nothing outside it.
+class TCoolForm : public QWidget, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    // Becomes the lowest child of window; the window loses its frame.
+    // Becomes the lowest child of window; the window loses its frame, gets a
+    // background with an alpha channel, and closes on Alt+F4.
     explicit TCoolForm(QWidget* window);
 
     // The skin; the component takes the picture's size.
@@ -31,6 +36,10 @@ public:
     // shape leaves the window rectangular.
     void SetMask2(const QByteArray& stored);
     const QByteArray& Mask2() const { return FMask2; }
+    // The shape in the window's coordinates; empty for a rectangular window.
+    const QRegion& Shape() const { return FShape; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +54,9 @@ private:
     QPixmap FDrawn;
     std::function<QImage()> FLoad;
     QByteArray FMask2;
+    QRegion FShape;
+    // The window manager was asked to move the window on the last press.
+    bool FSystemMove = false;
     // The manual move, where the platform offers no system move.
     bool FMoving = false;
     QPoint FPressAt;  // global

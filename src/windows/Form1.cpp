@@ -99,14 +99,23 @@ void TForm1::FormShow() {
     Game->Timer1On();
 }
 
+void TForm1::setVisible(bool visible) {
+    // Moving it once it is shown races the window manager's own placing, and Qt then
+    // misplaces the system move.
+    if (visible && !FPlaced) {
+        FPlaced = true;
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        move(std::max(0, desktop.left() + (desktop.width() - width()) / 2),
+             std::max(0, desktop.top() + (desktop.height() - height()) / 2));
+    }
+    QWidget::setVisible(visible);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (FShown)
         return;
     FShown = true;
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    move(std::max(0, desktop.left() + (desktop.width() - width()) / 2),
-         std::max(0, desktop.top() + (desktop.height() - height()) / 2));
     FormShow();
 }
 

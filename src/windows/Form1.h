@@ -72,6 +72,8 @@ public:
 
     void FormCreate();
     void FormShow();
+    // Placed before the first showing: a window manager then maps it where it belongs.
+    void setVisible(bool visible) override;
     // Loads the sound player; only the first call does anything.
     void OpenSound();
 
@@ -94,6 +96,7 @@ protected:
 
 private:
     bool FShown = false;
+    bool FPlaced = false;
     bool FPainted = false;
     bool FSoundOpened = false;
 };

@@ -45,11 +45,119 @@ bool TXServer::Start(int width, int height) {
     return true;
 }
 
-QString Xdotool(const QStringList& args) {
+TWindowManager::~TWindowManager() {
+    if (Running()) {
+        FProcess.terminate();
+        if (!FProcess.waitForFinished(3000))
+            FProcess.kill();
+        FProcess.waitForFinished(1000);
+    }
+}
+
+bool TWindowManager::Start(const QString& program) {
+    // An empty configuration folder: the stock settings, never the user's.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
+    FProcess.setProcessEnvironment(env);
+    FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    FProcess.setStandardOutputFile(QProcess::nullDevice());
+    // No session manager to look for.
+    FProcess.start(program, program == QLatin1String("openbox")
+                                ? QStringList{QStringLiteral("--sm-disable")}
+                                : QStringList{});
+    if (!FProcess.waitForStarted(5000))
+        return false;
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && Running()) {
+        if (WindowManaged())
+            return true;
+        if (QCoreApplication::instance())
+            Settle(50);
+        else
+            QThread::msleep(50);
+    }
+    return false;
+}
+
+QString WindowManagerName() {
+    return qEnvironmentVariable("TUMBALO_WM");
+}
+
+namespace {
+
+QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
     QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
+    p.start(program, args);
     p.waitForFinished(10000);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+bool WindowManaged() {
+    // wmctrl -m fails unless a window manager has announced itself on the root window.
+    int status = -1;
+    Run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, &status);
+    return status == 0;
+}
+
+QString Xdotool(const QStringList& args) {
+    return Run(QStringLiteral("xdotool"), args);
+}
+
+QString Wmctrl(const QStringList& args) {
+    return Run(QStringLiteral("wmctrl"), args);
+}
+
+void CloseWindow(const QString& window) {
+    Wmctrl({QStringLiteral("-i"), QStringLiteral("-c"), window});
+}
+
+QRect WindowGeometry(const QString& window) {
+    const QString shell =
+        Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    QRect r;
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X=")))
+            r.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Y=")))
+            r.moveTop(value);
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            r.setWidth(value);
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            r.setHeight(value);
+    }
+    return r;
+}
+
+QStringList FindWindows(qint64 pid, const QString& namePattern) {
+    return Xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
+                    QStringLiteral("--name"), namePattern})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void RaiseWindow(const QString& window) {
+    if (WindowManaged())
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    else
+        Xdotool({QStringLiteral("windowraise"), window});
+}
+
+void Drag(const QPoint& from, const QPoint& by) {
+    Xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
+    Settle(50);
+    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    Settle(50);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + by * step / 4;
+        Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        Settle(30);
+    }
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 QImage GrabScreen() {
@@ -82,13 +190,9 @@ bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& pro
     FProcess.start(program.isEmpty() ? QStringLiteral(TUMBALO_EXE) : program, arguments);
     if (!FProcess.waitForStarted(5000))
         return false;
-    const QString pid = QString::number(FProcess.processId());
     QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && Running()) {
-        const QStringList ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--pid"), pid, QStringLiteral("--name"),
-                                         QStringLiteral("^Tumbalo$")})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList ids = FindWindows(FProcess.processId(), QStringLiteral("^Tumbalo$"));
         if (!ids.isEmpty()) {
             FWindow = ids.first();
             Settle(300); // first paint
@@ -108,22 +212,15 @@ void TGameProcess::Stop() {
     FProcess.waitForFinished(2000);
 }
 
+int TGameProcess::WaitForExit(int ms) {
+    const bool ended = !Running() || FProcess.waitForFinished(ms);
+    if (!ended || FProcess.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return FProcess.exitCode();
+}
+
 QRect TGameProcess::Geometry() const {
-    const QString shell =
-        Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), FWindow});
-    QRect r;
-    for (const QString& line : shell.split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QLatin1String("X=")))
-            r.moveLeft(value.toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            r.moveTop(value.toInt());
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            r.setWidth(value.toInt());
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            r.setHeight(value.toInt());
-    }
-    return r;
+    return WindowGeometry(FWindow);
 }
 
 void TGameProcess::ClickAt(int x, int y) const {
@@ -142,6 +239,11 @@ int RunOnXServer(int argc, char** argv, const std::function<int(int, char**)>& r
     }
     qputenv("DISPLAY", server.Display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    TWindowManager manager;
+    if (!WindowManagerName().isEmpty() && !manager.Start(WindowManagerName())) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(WindowManagerName()));
+        return 1;
+    }
     int result;
     {
         QApplication app(argc, argv);

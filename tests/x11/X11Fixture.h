@@ -27,8 +27,45 @@ private:
     QString FDisplay;
 };
 
+// A window manager on the test's display, for tests that run once without and
+// once with one.
+class TWindowManager {
+public:
+    TWindowManager() = default;
+    TWindowManager(const TWindowManager&) = delete;
+    TWindowManager& operator=(const TWindowManager&) = delete;
+    ~TWindowManager();
+
+    // Starts the window manager (openbox, with its stock settings) on DISPLAY and
+    // waits until it manages windows; it takes over the windows already there.
+    bool Start(const QString& program = QStringLiteral("openbox"));
+    bool Running() const { return FProcess.state() != QProcess::NotRunning; }
+
+private:
+    QTemporaryDir FConfig;
+    QProcess FProcess;
+};
+
+// The window manager this run of the test uses (the variable TUMBALO_WM), or empty.
+QString WindowManagerName();
+// Whether a window manager manages the test's display.
+bool WindowManaged();
+
 // Runs xdotool on the test's display; gives its standard output, trimmed.
 QString Xdotool(const QStringList& args);
+// Runs wmctrl on the test's display; gives its standard output, trimmed.
+QString Wmctrl(const QStringList& args);
+// The close request a taskbar sends for a window (it needs a window manager).
+void CloseWindow(const QString& window);
+// A window's outer rectangle on the screen, as xdotool reports it.
+QRect WindowGeometry(const QString& window);
+// The visible windows of a process whose title matches the pattern.
+QStringList FindWindows(qint64 pid, const QString& namePattern);
+// Puts a window above the others (a window manager decides the stacking when it runs).
+void RaiseWindow(const QString& window);
+// Presses the left button at a point of the screen, moves by the given distance
+// in four steps and releases.
+void Drag(const QPoint& from, const QPoint& by);
 // The whole screen as the X server shows it.
 QImage GrabScreen();
 // Processes events for the given time (real windows need real time to react).
@@ -48,6 +85,9 @@ public:
                const QStringList& arguments = {});
     // Asks it to close and waits; kills it if it does not end.
     void Stop();
+    // Waits for the program to end by itself; its exit code, or -1 if it was still
+    // running after ms or ended by a signal.
+    int WaitForExit(int ms);
     bool Running() const { return FProcess.state() != QProcess::NotRunning; }
     QProcess& Process() { return FProcess; }
 
@@ -65,8 +105,9 @@ private:
     QString FWindow;
 };
 
-// main() for a test class that needs a real X server: starts Xvfb, then runs
-// the tests with the xcb platform on it.
+// main() for a test class that needs a real X server: starts Xvfb, and the
+// window manager TUMBALO_WM names if any, then runs the tests with the xcb
+// platform on it.
 int RunOnXServer(int argc, char** argv, const std::function<int(int, char**)>& run);
 
 #define TUMBALO_X11_MAIN(TestObject)                                                               \

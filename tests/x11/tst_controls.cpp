@@ -10,38 +10,6 @@
 
 namespace {
 
-// openbox on the test's display for as long as it lives.
-class TWindowManager {
-public:
-    bool Start() {
-        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!FProcess.waitForStarted(5000))
-            return false;
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            QProcess wmctrl;
-            wmctrl.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
-            wmctrl.waitForFinished(5000);
-            if (wmctrl.exitCode() == 0 && wmctrl.readAllStandardOutput().contains("Openbox"))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-    ~TWindowManager() {
-        if (FProcess.state() == QProcess::NotRunning)
-            return;
-        FProcess.terminate();
-        if (!FProcess.waitForFinished(5000))
-            FProcess.kill();
-        FProcess.waitForFinished(2000);
-    }
-
-private:
-    QProcess FProcess;
-};
-
 // Whether the window is on the screen (mapped and not minimised).
 bool Visible(const QString& window) {
     const QStringList shown = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),

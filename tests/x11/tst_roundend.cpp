@@ -29,24 +29,6 @@ QString DialogNamed(const TGameProcess& game, const QString& name) {
     return {};
 }
 
-QRect WindowGeometry(const QString& id) {
-    QRect r;
-    const QString shell =
-        Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-    for (const QString& line : shell.split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char('='), 1).toInt();
-        if (line.startsWith(QLatin1String("X=")))
-            r.moveLeft(value);
-        else if (line.startsWith(QLatin1String("Y=")))
-            r.moveTop(value);
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            r.setWidth(value);
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            r.setHeight(value);
-    }
-    return r;
-}
-
 void ClickIn(const QString& window, QPoint at) {
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
              QString::number(at.x()), QString::number(at.y())});
@@ -116,31 +98,6 @@ bool MapKeysyms(const QStringList& keysyms) {
     Settle(500); // the game has heard of the new map
     return true;
 }
-
-// Starts openbox on the test's display; it takes over the windows already there.
-struct TWindowManager {
-    QProcess Process;
-    bool Start() {
-        Process.start(QStringLiteral("openbox"), {});
-        if (!Process.waitForStarted(5000))
-            return false;
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            QProcess probe;
-            probe.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
-            probe.waitForFinished(5000);
-            if (probe.exitCode() == 0)
-                return true;
-            Settle(100);
-        }
-        return false;
-    }
-    ~TWindowManager() {
-        Process.terminate();
-        if (!Process.waitForFinished(3000))
-            Process.kill();
-    }
-};
 
 // Sends the window manager's close request and waits for the program to end.
 bool CloseByWindowManager(TGameProcess& game, int* exitCode) {

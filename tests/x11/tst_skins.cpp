@@ -11,7 +11,9 @@ namespace {
 // A window of the test itself, lying under the game and a little beyond it.
 class TBeneath : public QWidget {
 public:
-    TBeneath() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+    // Kept below the game: a window manager raises a window that is clicked.
+    TBeneath()
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint) {}
     QList<QPoint> Presses; // global positions
 
 protected:
@@ -19,19 +21,6 @@ protected:
         Presses.append(event->globalPosition().toPoint());
     }
 };
-
-void Drag(const QPoint& from, const QPoint& by) {
-    Xdotool({"mousemove", QString::number(from.x()), QString::number(from.y())});
-    Settle(50);
-    Xdotool({"mousedown", "1"});
-    Settle(50);
-    for (int step = 1; step <= 4; ++step) {
-        const QPoint at = from + by * step / 4;
-        Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-        Settle(30);
-    }
-    Xdotool({"mouseup", "1"});
-}
 
 } // namespace
 
@@ -46,7 +35,7 @@ private slots:
         Beneath.setGeometry(Game.Geometry().adjusted(-20, -20, 20, 20));
         Beneath.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Beneath));
-        Xdotool({"windowraise", Game.Window()});
+        RaiseWindow(Game.Window());
         Settle(200);
     }
     void cleanupTestCase() { Game.Stop(); }

@@ -1,5 +1,7 @@
 // The toolkit's dialog parts on their own: the shadowed label, the About text
 // box and the skin component.
+#include "ShapedPicture.h"
+
 #include "toolkit/AboutMemo.h"
 #include "toolkit/KeyColour.h"
 #include "toolkit/ShadowLabel.h"
@@ -251,15 +253,21 @@ private slots:
         QVERIFY2(blue > track.height() / 3, qPrintable(QString::number(blue)));
     }
 
-    // The skin paints its picture unscaled and cuts its window to the shape.
+    // The skin paints its picture unscaled and cuts its window to the shape: a mask,
+    // and full transparency outside it. Without a shape the whole picture shows.
     void SkinPaintsAndShapes() {
         TSkinnedWindow f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.Window));
+        QVERIFY(f.Window.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(f.Skin->geometry(), QRect(0, 0, 200, 100));
-        QCOMPARE(f.Skin->grab().toImage().convertToFormat(QImage::Format_RGB32), f.Picture);
-        QCOMPARE(f.Window.mask(), QRegion(10, 10, 180, 80));
+        const QRegion shape(10, 10, 180, 80);
+        QCOMPARE(f.Window.mask(), shape);
+        QCOMPARE(f.Skin->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                 ShapedPicture(f.Picture, shape));
         f.Skin->SetMask2(QByteArray());
         QVERIFY(f.Window.mask().isEmpty());
+        QCOMPARE(f.Skin->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                 f.Picture.convertToFormat(QImage::Format_ARGB32));
     }
 
     // A left press on the bare skin drags the window; other presses do not.

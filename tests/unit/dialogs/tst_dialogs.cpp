@@ -1,6 +1,7 @@
 // The message dialogs in the shared frame: results, keyboard, placing,
 // moving, modality and their contents.
 #include "DialogFixture.h"
+#include "ShapedPicture.h"
 
 #include "media/Skins.h"
 
@@ -320,11 +321,11 @@ private slots:
             QImage held, painted;
             F::Run(d, [&] {
                 held = skin->Picture();
-                painted = skin->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                painted = skin->grab().toImage().convertToFormat(QImage::Format_ARGB32);
                 F::ClickAt(Button(d, 1));
             });
             QCOMPARE(held, Skin(id).Picture);
-            QCOMPARE(painted, Skin(id).Picture);
+            QCOMPARE(painted, ShapedPicture(Skin(id).Picture, d->mask()));
             QVERIFY(skin->Picture().isNull());
         }
     }
