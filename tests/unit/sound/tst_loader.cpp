@@ -141,8 +141,7 @@ private slots:
     void theRealModuleOpensAPlayer() {
         std::unique_ptr<ISoundOutput> player;
         QByteArray err;
-        QVERIFY(LoadPromptly(QStringLiteral(TUMBALO_SOUND_MODULE),
-                             player, err));
+        QVERIFY(LoadPromptly(QStringLiteral(TUMBALO_SOUND_MODULE), player, err));
         QVERIFY2(player, err.constData());
         QVERIFY2(err.isEmpty(), err.constData());
     }
