@@ -15,7 +15,7 @@ constexpr qreal DiscRadius = 32;
 constexpr QRgb Ink = qRgb(64, 55, 19);
 constexpr QRgb Initial = qRgb(217, 52, 2);
 
-void PaintDisc(QPainter& p, bool special) {
+void PaintDisc(QPainter& p) {
     QRadialGradient sky(DiscCentre + QPointF(-8, -12), DiscRadius * 1.35);
     sky.setColorAt(0, QColor(232, 245, 253));
     sky.setColorAt(0.7, QColor(204, 230, 248));
@@ -23,19 +23,13 @@ void PaintDisc(QPainter& p, bool special) {
     p.setPen(QPen(QColor(150, 190, 225), 1));
     p.setBrush(sky);
     p.drawEllipse(DiscCentre, DiscRadius - 0.5, DiscRadius - 0.5);
-    if (special) {
-        QPen gold(QColor(236, 180, 40), 2);
-        p.setPen(gold);
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(DiscCentre, DiscRadius - 1, DiscRadius - 1);
-    }
 }
 
 constexpr int HaloPad = 2;
 
 // A soft dark halo around the creature so white and pale ones still read on the sky;
 // it is HaloPad pixels larger on every side.
-QImage Halo(const QImage& art) {
+QImage Halo(const QImage& art, int alpha) {
     const int pad = HaloPad;
     QImage halo(art.width() + 2 * pad, art.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
     halo.fill(Qt::transparent);
@@ -64,7 +58,7 @@ QImage Halo(const QImage& art) {
     for (int y = 0; y < halo.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(halo.scanLine(y));
         for (int x = 0; x < halo.width(); ++x) {
-            const int a = spread.constScanLine(y)[x] * 90 / 255;
+            const int a = spread.constScanLine(y)[x] * alpha / 255;
             line[x] = qPremultiply(qRgba(30, 55, 95, a));
         }
     }
@@ -80,7 +74,7 @@ void PaintCreature(QPainter& p, const QImage& art, const Creature& c) {
     const QPoint at(int(std::lround(centre.x() - size.width() / 2.0)),
                     int(std::lround(centre.y() - size.height() / 2.0)));
     // The halo sits a pixel low, so it also reads as a little shadow.
-    p.drawImage(at + QPoint(-HaloPad, 1 - HaloPad), Halo(small));
+    p.drawImage(at + QPoint(-HaloPad, 1 - HaloPad), Halo(small, c.HaloAlpha));
     p.drawImage(at, small);
 }
 
@@ -161,7 +155,7 @@ void RenderFaces(const ArtContext& ctx) {
         QPainter p(&card);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        PaintDisc(p, i == 0);
+        PaintDisc(p);
         PaintCreature(p, RenderCreature(ctx, c), c);
         if (i == 0) {
             Sparkle(p, {8.5, 9.5}, 4);
