@@ -28,9 +28,9 @@ void PaintDisc(QPainter& p) {
 constexpr int HaloPad = 2;
 
 // A soft dark halo around the creature so white and pale ones still read on the sky;
-// it is HaloPad pixels larger on every side.
-QImage Halo(const QImage& art, int alpha) {
-    const int pad = HaloPad;
+// it is HaloPad card pixels larger on every side.
+QImage Halo(const QImage& art, int alpha, int ratio) {
+    const int pad = HaloPad * ratio;
     QImage halo(art.width() + 2 * pad, art.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
     halo.fill(Qt::transparent);
     QImage mask(halo.size(), QImage::Format_Alpha8);
@@ -38,13 +38,13 @@ QImage Halo(const QImage& art, int alpha) {
     for (int y = 0; y < art.height(); ++y)
         for (int x = 0; x < art.width(); ++x)
             mask.scanLine(y + pad)[x + pad] = uchar(qAlpha(art.pixel(x, y)));
-    // Spread by one pixel, then soften.
+    // Spread by one card pixel, then soften.
     QImage spread(mask.size(), QImage::Format_Alpha8);
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
             int a = 0, sum = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -ratio; dy <= ratio; ++dy)
+                for (int dx = -ratio; dx <= ratio; ++dx) {
                     const int xx = x + dx, yy = y + dy;
                     if (xx < 0 || yy < 0 || xx >= mask.width() || yy >= mask.height())
                         continue;
@@ -65,17 +65,22 @@ QImage Halo(const QImage& art, int alpha) {
     return halo;
 }
 
-void PaintCreature(QPainter& p, const QImage& art, const Creature& c) {
-    const qreal scale = c.Size / std::max(art.width(), art.height());
+// Drawn in device pixels, so the creature is resampled once, straight to its size.
+void PaintCreature(QPainter& p, const QImage& art, const Creature& c, int ratio) {
+    const qreal scale = c.Size * ratio / std::max(art.width(), art.height());
     const QSize size(std::max(1, int(std::lround(art.width() * scale))),
                      std::max(1, int(std::lround(art.height() * scale))));
     const QImage small = art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QPointF centre = DiscCentre + c.Offset;
+    const QPointF centre = (DiscCentre + c.Offset) * ratio;
     const QPoint at(int(std::lround(centre.x() - size.width() / 2.0)),
                     int(std::lround(centre.y() - size.height() / 2.0)));
-    // The halo sits a pixel low, so it also reads as a little shadow.
-    p.drawImage(at + QPoint(-HaloPad, 1 - HaloPad), Halo(small, c.HaloAlpha));
+    // The halo sits a card pixel low, so it also reads as a little shadow.
+    const int pad = HaloPad * ratio;
+    p.save();
+    p.resetTransform();
+    p.drawImage(at + QPoint(-pad, ratio - pad), Halo(small, c.HaloAlpha, ratio));
     p.drawImage(at, small);
+    p.restore();
 }
 
 // A four-pointed twinkle, for the unicorn's card.
@@ -151,12 +156,14 @@ void PaintName(QPainter& p, const QString& word) {
 void RenderFaces(const ArtContext& ctx) {
     for (int i = 0; i < 25; ++i) {
         const Creature& c = CreatureAt(i);
-        QImage card = NewCardPanel(Cream);
+        const int r = ctx.Ratio;
+        QImage card = NewCardPanel(Cream, r);
         QPainter p(&card);
+        ScaleTo(p, r);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         PaintDisc(p);
-        PaintCreature(p, RenderCreature(ctx, c), c);
+        PaintCreature(p, RenderCreature(ctx, c), c, r);
         if (i == 0) {
             Sparkle(p, {8.5, 9.5}, 4);
             Sparkle(p, {13, 61}, 4.5);
@@ -165,7 +172,7 @@ void RenderFaces(const ArtContext& ctx) {
         }
         PaintName(p, QString::fromLatin1(c.Word));
         p.end();
-        FinishCard(card);
+        FinishCard(card, r);
         SaveBmp24(ctx, QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0')), card);
     }
 }

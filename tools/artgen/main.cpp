@@ -1,4 +1,4 @@
-// artgen OUTDIR ASSETSDIR         renders every picture, skin and shape
+// artgen OUTDIR ASSETSDIR         renders every picture, skin and shape, at ratios 1 and 2
 // artgen --contact-sheet OUTDIR PNG  lays the rendered lists out on one sheet
 #include "artgen.h"
 #include "toolkit/KeyColour.h"
@@ -15,7 +15,7 @@ namespace {
 void WriteShape(const ArtContext& ctx, const QString& skin, const QString& name) {
     const QByteArray stored = Toolkit::StoreShape(Toolkit::ShapeRects(LoadOutput(ctx, skin)));
     QDir().mkpath(ctx.Out + QStringLiteral("/shapes"));
-    QSaveFile file(ctx.Out + QStringLiteral("/shapes/") + name);
+    QSaveFile file(ctx.Out + QLatin1Char('/') + AtRatio(ctx, QStringLiteral("shapes/") + name));
     if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit())
         Fail(QStringLiteral("cannot write shape %1").arg(name));
 }
@@ -88,14 +88,17 @@ int main(int argc, char** argv) {
         return ContactSheet(args[2], args[3]);
     if (args.size() != 3)
         Fail(QStringLiteral("usage: artgen OUTDIR ASSETSDIR"));
-    const ArtContext ctx{args[2], args[1]};
-    RenderFaces(ctx);
-    RenderBacks(ctx);
-    RenderButtons(ctx);
-    RenderDigits(ctx);
-    RenderSkins(ctx);
-    WriteShape(ctx, QStringLiteral("skins/main.bmp"), QStringLiteral("main.shape"));
-    WriteShape(ctx, QStringLiteral("skins/info.bmp"), QStringLiteral("small.shape"));
-    WriteShape(ctx, QStringLiteral("skins/scores.bmp"), QStringLiteral("large.shape"));
+    // Every picture once for ordinary screens and once at twice the density.
+    for (int ratio : {1, 2}) {
+        const ArtContext ctx{args[2], args[1], ratio};
+        RenderFaces(ctx);
+        RenderBacks(ctx);
+        RenderButtons(ctx);
+        RenderDigits(ctx);
+        RenderSkins(ctx);
+        WriteShape(ctx, QStringLiteral("skins/main.bmp"), QStringLiteral("main.shape"));
+        WriteShape(ctx, QStringLiteral("skins/info.bmp"), QStringLiteral("small.shape"));
+        WriteShape(ctx, QStringLiteral("skins/scores.bmp"), QStringLiteral("large.shape"));
+    }
     return 0;
 }
