@@ -83,9 +83,8 @@ QImage LoadBitmap(const QString& path) {
     if (path.left(dot).endsWith(QLatin1String("@2x"))) {
         image.setDevicePixelRatio(2);
     } else {
-        const QString sharp = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-        if (QResource(sharp).isValid() || QFile::exists(sharp))
-            image.setText(SharpKey, sharp);
+        // Not looked up here: even finding an embedded file reads its first page.
+        image.setText(SharpKey, path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
     }
     return image;
 }

@@ -32,17 +32,22 @@ QImage KeyedOut(const QImage& picture) {
     return out;
 }
 
-// The colours of a resized keyed-out picture as they are where it is opaque; where
-// nothing of the picture reached, a neighbour's colour, else the key colour.
-QImage Opaque(const QImage& resized, QRgb key) {
+// The colours of a resized keyed-out picture as they are where it is opaque, so its
+// edge shows no blend with the key colour. Where nothing of the picture reached it
+// stays transparent with `holes`, else takes a neighbour's colour or the key colour.
+QImage Opaque(const QImage& resized, QRgb key, bool holes) {
     const QImage straight = resized.convertToFormat(QImage::Format_ARGB32);
-    QImage out(straight.size(), QImage::Format_RGB32);
+    QImage out(straight.size(), QImage::Format_ARGB32);
     const int w = straight.width(), h = straight.height();
     for (int y = 0; y < h; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             QRgb c = in[x];
+            if (qAlpha(c) == 0 && holes) {
+                line[x] = 0;
+                continue;
+            }
             if (qAlpha(c) == 0) {
                 c = key;
                 for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
@@ -56,7 +61,7 @@ QImage Opaque(const QImage& resized, QRgb key) {
             line[x] = c | 0xFF000000;
         }
     }
-    return out;
+    return holes ? out : out.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -86,7 +91,8 @@ QPixmap PicturePixmap(const QImage& picture, bool transparent, qreal ratio) {
         return cached;
     const QSize device(int(std::lround(picture.width() * ratio)),
                        int(std::lround(picture.height() * ratio)));
-    // A skin's key colour lies outside its shape: resized, it must not tint the edge.
+    // A skin's key colour lies outside its shape: resized, it must not tint the edge,
+    // and drawn transparently its edge stays opaque within the window's outline.
     const bool shaped = device != sharp.size() && !picture.text(SharpShapeKey).isEmpty();
     // The key colour goes first, so resizing blends nothing with it.
     QImage drawn = transparent || shaped ? KeyedOut(sharp) : sharp;
@@ -96,7 +102,7 @@ QPixmap PicturePixmap(const QImage& picture, bool transparent, qreal ratio) {
                                                            : QImage::Format_RGB32)
                     .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (shaped)
-        drawn = Opaque(drawn, KeyColour(sharp));
+        drawn = Opaque(drawn, KeyColour(sharp), transparent);
     QPixmap pixmap = QPixmap::fromImage(drawn);
     pixmap.setDevicePixelRatio(ratio);
     // Large pictures (skins) are held by their one control, not here.

@@ -93,23 +93,32 @@ private slots:
     }
 
     // A skin resized to a fractional ratio keeps its key colour out of its edge:
-    // no pixel is a blend of the wood and the magenta around it.
+    // no pixel is a blend of the wood and the magenta around it. Drawn transparently
+    // it is either wholly there or not at all, so no compositor shows a seam.
     void ResizedSkinsHaveNoKeyFringe() {
-        for (TSkinId id : {TSkinId::Main, TSkinId::Pause, TSkinId::About}) {
-            const QImage skin = SkinPicture(id);
-            const QImage drawn = Toolkit::PicturePixmap(skin, false, 1.5)
-                                     .toImage()
-                                     .convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(drawn.size(), skin.size() * 1.5);
-            const QRgb key = Toolkit::KeyColour(skin);
-            int tinted = 0;
-            for (int y = 0; y < drawn.height(); ++y)
-                for (int x = 0; x < drawn.width(); ++x) {
-                    const QRgb c = drawn.pixel(x, y) & 0xFFFFFF;
-                    tinted += c != key && qRed(c) > 180 && qBlue(c) > 150 && qGreen(c) < 90;
-                }
-            QCOMPARE(tinted, 0);
-        }
+        for (TSkinId id : {TSkinId::Main, TSkinId::Pause, TSkinId::About})
+            for (bool transparent : {false, true}) {
+                const QImage skin = SkinPicture(id);
+                const QImage drawn = Toolkit::PicturePixmap(skin, transparent, 1.5)
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_ARGB32);
+                QCOMPARE(drawn.size(), skin.size() * 1.5);
+                const QRgb key = Toolkit::KeyColour(skin);
+                int tinted = 0, partial = 0, holes = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x) {
+                        const QRgb c = drawn.pixel(x, y);
+                        const int a = qAlpha(c);
+                        partial += a != 0 && a != 255;
+                        holes += a == 0;
+                        const QRgb rgb = c & 0xFFFFFF;
+                        tinted += a == 255 && rgb != key && qRed(c) > 180 && qBlue(c) > 150 &&
+                                  qGreen(c) < 90;
+                    }
+                QCOMPARE(tinted, 0);
+                QCOMPARE(partial, 0);
+                QCOMPARE(holes > 0, transparent);
+            }
     }
 
     // This program runs scaled by 2: a transparent control draws the sharp copy,
