@@ -1,6 +1,7 @@
 #include "Skins.h"
 
 #include "toolkit/BitmapList.h"
+#include "toolkit/KeyColour.h"
 
 #include <QFile>
 #include <array>
@@ -51,5 +52,10 @@ const QByteArray& SkinShape(TSkinId id) {
 }
 
 QImage SkinPicture(TSkinId id) {
-    return Toolkit::LoadBitmap(QString::fromLatin1(Source(id).Picture));
+    QImage picture = Toolkit::LoadBitmap(QString::fromLatin1(Source(id).Picture));
+    // The outline of the copy at twice the density, for windows on dense screens.
+    const QString shape = QString::fromLatin1(Source(id).Shape);
+    picture.setText(Toolkit::SharpShapeKey,
+                    shape.left(shape.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.shape"));
+    return picture;
 }

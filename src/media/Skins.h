@@ -17,4 +17,5 @@ const TSkin& Skin(TSkinId id);
 // The shape alone, without decoding the picture.
 const QByteArray& SkinShape(TSkinId id);
 // The picture decoded afresh, for a window that holds it only while it is shown.
+// It names its copy at twice the density and that copy's stored shape.
 QImage SkinPicture(TSkinId id);

@@ -1,6 +1,7 @@
 #include "BitmapList.h"
 
 #include <QFile>
+#include <QHash>
 #include <QResource>
 #include <QtEndian>
 #include <sys/mman.h>
@@ -49,9 +50,7 @@ void ReleasePages(const void* data, qsizetype size) {
         madvise(reinterpret_cast<void*>(from), to - from, MADV_PAGEOUT);
 }
 
-} // namespace
-
-QImage LoadBitmap(const QString& path) {
+QImage ReadBitmap(const QString& path) {
     // An uncompressed resource is read in place, without a copy.
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
@@ -71,6 +70,38 @@ QImage LoadBitmap(const QString& path) {
     if (image.isNull())
         image = QImage::fromData(data).convertToFormat(QImage::Format_RGB32);
     return image;
+}
+
+} // namespace
+
+QImage LoadBitmap(const QString& path) {
+    QImage image = ReadBitmap(path);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (image.isNull() || dot <= 0 || path.mid(dot).contains(QLatin1Char('/')))
+        return image;
+    // Named as Qt's image reader names copies for dense screens, and read as it reads them.
+    if (path.left(dot).endsWith(QLatin1String("@2x"))) {
+        image.setDevicePixelRatio(2);
+    } else {
+        // Not looked up here: even finding an embedded file reads its first page.
+        image.setText(SharpKey, path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    }
+    return image;
+}
+
+QImage SharpPicture(const QImage& picture) {
+    const QString path = picture.text(SharpKey);
+    if (path.isEmpty())
+        return {};
+    static QHash<QString, QImage> shared;
+    if (const auto found = shared.constFind(path); found != shared.cend())
+        return *found;
+    QImage sharp = LoadBitmap(path);
+    if (sharp.size() != picture.size() * 2)
+        sharp = {};
+    if (picture.width() * picture.height() <= 100 * 100)
+        shared.insert(path, sharp);
+    return sharp;
 }
 
 BitmapList BitmapList::Load(const QString& prefix, int count) {

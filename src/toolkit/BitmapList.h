@@ -8,8 +8,17 @@ namespace Toolkit {
 
 // Reads a picture into 32-bit RGB. Uncompressed 24-bit bitmaps, the form every
 // picture of the program is embedded in, are decoded directly: much faster than
-// the general image reader, which matters at start-up.
+// the general image reader, which matters at start-up. The picture names the
+// copy "<name>@2x.<ext>" that may lie beside it (see SharpPicture), unread.
 QImage LoadBitmap(const QString& path);
+
+// The text key of a picture that names its copy at twice the density.
+inline constexpr QLatin1StringView SharpKey("tumbalo-2x");
+
+// The copy at twice the density that the picture names, decoded when first asked
+// for; null if it names none, the copy is missing or it is not twice the size. Small pictures,
+// which many controls share, are decoded once for the run.
+QImage SharpPicture(const QImage& picture);
 
 // An ordered, unchanging list of pictures addressed by zero-based index.
 class BitmapList {

@@ -25,7 +25,8 @@ void ImageControl::SetTransparent(bool transparent) {
 }
 
 void ImageControl::Rebuild() {
-    FDrawn = FTransparent ? TransparentPixmap(FPicture) : QPixmap::fromImage(FPicture);
+    FDrawnRatio = devicePixelRatioF();
+    FDrawn = PicturePixmap(FPicture, FTransparent, FDrawnRatio);
     update();
 }
 
@@ -34,10 +35,13 @@ void ImageControl::Click() {
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another density since the picture was set.
+    if (FDrawnRatio != devicePixelRatioF())
+        FDrawn = PicturePixmap(FPicture, FTransparent, FDrawnRatio = devicePixelRatioF());
     if (FDrawn.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, FDrawn);
+    DrawPicture(painter, QPointF(0, 0), FPicture, FDrawn);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

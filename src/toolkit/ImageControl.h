@@ -8,6 +8,8 @@ namespace Toolkit {
 
 // A picture on its parent. With Transparent on, pixels of the picture's key
 // colour (its bottom-left pixel) are not painted, so the parent shows there.
+// On a scaled screen it draws the picture's copy at twice the density where
+// there is one; its size, its hit area and Picture() stay the picture's own.
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ private:
 
     QImage FPicture;
     QPixmap FDrawn;
+    qreal FDrawnRatio = 0; // the device pixel ratio FDrawn was made for
     bool FTransparent = false;
     bool FPressed = false;
 };

@@ -1,7 +1,13 @@
 #include "KeyColour.h"
 
+#include "BitmapList.h"
+
+#include <QGuiApplication>
 #include <QPixmapCache>
 #include <QtEndian>
+#include <cmath>
+#include <vector>
+#include <xcb/shape.h>
 
 namespace Toolkit {
 
@@ -11,13 +17,9 @@ QRgb KeyColour(const QImage& picture) {
     return picture.pixel(0, picture.height() - 1) & 0xFFFFFF;
 }
 
-QPixmap TransparentPixmap(const QImage& picture) {
-    if (picture.isNull())
-        return {};
-    const QString key = QStringLiteral("tk-key-%1").arg(picture.cacheKey());
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
+namespace {
+
+QImage KeyedOut(const QImage& picture) {
     const QRgb keyColour = KeyColour(picture);
     QImage out = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y) {
@@ -27,9 +29,97 @@ QPixmap TransparentPixmap(const QImage& picture) {
                 line[x] = 0;
         }
     }
-    QPixmap pixmap = QPixmap::fromImage(out);
+    return out;
+}
+
+// The colours of a resized keyed-out picture as they are where it is opaque, so its
+// edge shows no blend with the key colour. Where nothing of the picture reached it
+// stays transparent with `holes`, else takes a neighbour's colour or the key colour.
+QImage Opaque(const QImage& resized, QRgb key, bool holes) {
+    const QImage straight = resized.convertToFormat(QImage::Format_ARGB32);
+    QImage out(straight.size(), QImage::Format_ARGB32);
+    const int w = straight.width(), h = straight.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            QRgb c = in[x];
+            if (qAlpha(c) == 0 && holes) {
+                line[x] = 0;
+                continue;
+            }
+            if (qAlpha(c) == 0) {
+                c = key;
+                for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+                    const int nx = x + d.x(), ny = y + d.y();
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && qAlpha(straight.pixel(nx, ny))) {
+                        c = straight.pixel(nx, ny);
+                        break;
+                    }
+                }
+            }
+            line[x] = c | 0xFF000000;
+        }
+    }
+    return holes ? out : out.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QPixmap TransparentPixmap(const QImage& picture) {
+    if (picture.isNull())
+        return {};
+    const QString key = QStringLiteral("tk-key-%1").arg(picture.cacheKey());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+    QPixmap pixmap = QPixmap::fromImage(KeyedOut(picture));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QPixmap PicturePixmap(const QImage& picture, bool transparent, qreal ratio) {
+    const QImage sharp = ratio > 1 ? SharpPicture(picture) : QImage();
+    if (sharp.isNull())
+        return transparent ? TransparentPixmap(picture) : QPixmap::fromImage(picture);
+    const QString key = QStringLiteral("tk-sharp-%1-%2-%3")
+                            .arg(sharp.cacheKey())
+                            .arg(transparent ? 1 : 0)
+                            .arg(ratio);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+    const QSize device(int(std::lround(picture.width() * ratio)),
+                       int(std::lround(picture.height() * ratio)));
+    // A skin's key colour lies outside its shape: resized, it must not tint the edge,
+    // and drawn transparently its edge stays opaque within the window's outline.
+    const bool shaped = device != sharp.size() && !picture.text(SharpShapeKey).isEmpty();
+    // The key colour goes first, so resizing blends nothing with it.
+    QImage drawn = transparent || shaped ? KeyedOut(sharp) : sharp;
+    if (device != drawn.size())
+        drawn = drawn
+                    .convertToFormat(transparent || shaped ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32)
+                    .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (shaped)
+        drawn = Opaque(drawn, KeyColour(sharp), transparent);
+    QPixmap pixmap = QPixmap::fromImage(drawn);
+    pixmap.setDevicePixelRatio(ratio);
+    // Large pictures (skins) are held by their one control, not here.
+    if (picture.width() * picture.height() <= 100 * 100)
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void DrawPicture(QPainter& painter, QPointF at, const QImage& picture, const QPixmap& drawn) {
+    if (drawn.isNull())
+        return;
+    if (drawn.devicePixelRatio() == 1) {
+        painter.drawPixmap(at, drawn);
+        return;
+    }
+    // Sized in logical pixels, whatever rounding gave the copy's device size.
+    painter.drawPixmap(QRectF(at, QSizeF(picture.size())), drawn, QRectF(drawn.rect()));
 }
 
 namespace {
@@ -141,6 +231,30 @@ QRegion RegionOf(const QVector<QRect>& rects) {
     QRegion region;
     region.setRects(rects.constData(), int(rects.size()));
     return region;
+}
+
+bool SetDeviceShape(QWidget* window, const QVector<QRect>& rects, int ratio) {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || rects.isEmpty() || !window->isWindow() ||
+        !window->testAttribute(Qt::WA_WState_Created))
+        return false;
+    const qreal k = window->devicePixelRatioF() / ratio;
+    auto at = [k](int v) { return int(std::lround(v * k)); };
+    std::vector<xcb_rectangle_t> device;
+    device.reserve(size_t(rects.size()));
+    for (const QRect& r : rects) {
+        const int left = at(r.left()), top = at(r.top());
+        const int right = at(r.right() + 1), bottom = at(r.bottom() + 1);
+        if (right > left && bottom > top)
+            device.push_back(
+                {qint16(left), qint16(top), quint16(right - left), quint16(bottom - top)});
+    }
+    xcb_connection_t* connection = x11->connection();
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                         XCB_CLIP_ORDERING_UNSORTED, xcb_window_t(window->winId()), 0, 0,
+                         quint32(device.size()), device.data());
+    xcb_flush(connection);
+    return true;
 }
 
 } // namespace Toolkit

@@ -2,6 +2,7 @@
 
 #include "KeyColour.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -110,7 +111,8 @@ TCoolForm::TCoolForm(QWidget* window) : QWidget(window) {
 
 void TCoolForm::SetPicture(const QImage& picture) {
     FPicture = picture;
-    FDrawn = QPixmap::fromImage(picture);
+    FDrawnRatio = devicePixelRatioF();
+    FDrawn = Drawn();
     resize(picture.size());
     update();
 }
@@ -131,6 +133,25 @@ void TCoolForm::showEvent(QShowEvent* event) {
     // Some platforms drop a mask set before the window's surface exists.
     if (QWindow* handle = window()->windowHandle(); handle && !FShape.isEmpty())
         handle->setMask(FShape);
+    ApplyDeviceShape();
+}
+
+bool TCoolForm::event(QEvent* event) {
+    // A screen of another density: the skin and the outline follow it.
+    if (event->type() == QEvent::ScreenChangeInternal && !FPicture.isNull()) {
+        SetPicture(FPicture);
+        ApplyDeviceShape();
+    }
+    return QWidget::event(event);
+}
+
+void TCoolForm::ApplyDeviceShape() {
+    const QString sharp = FPicture.text(SharpShapeKey);
+    if (devicePixelRatioF() == 1 || sharp.isEmpty() || FShape.isEmpty())
+        return;
+    QFile file(sharp);
+    if (file.open(QIODevice::ReadOnly))
+        SetDeviceShape(window(), LoadShape(file.readAll()), 2);
 }
 
 void TCoolForm::hideEvent(QHideEvent* event) {
@@ -148,20 +169,36 @@ void TCoolForm::SetMask2(const QByteArray& stored) {
         window()->clearMask();
     else
         window()->setMask(FShape);
+    if (!FPicture.isNull())
+        FDrawn = Drawn();
+    if (isVisible())
+        ApplyDeviceShape();
     update();
 }
 
+QPixmap TCoolForm::Drawn() const {
+    // On a scaled screen the sharp copy leaves out its own key colour: the outline in
+    // device pixels, where a clip would follow the logical one.
+    const qreal ratio = devicePixelRatioF();
+    return PicturePixmap(FPicture, ratio != 1 && !FShape.isEmpty(), ratio);
+}
+
 void TCoolForm::paintEvent(QPaintEvent* event) {
+    if (FDrawnRatio != devicePixelRatioF() && !FPicture.isNull()) {
+        FDrawnRatio = devicePixelRatioF();
+        FDrawn = Drawn();
+    }
     QPainter painter(this);
     // Replaces what lies in the backing store, alpha included.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (FShape.isEmpty()) {
-        painter.drawPixmap(0, 0, FDrawn);
+        DrawPicture(painter, QPointF(0, 0), FPicture, FDrawn);
         return;
     }
     painter.fillRect(event->rect(), Qt::transparent);
-    painter.setClipRegion(FShape.translated(-pos()));
-    painter.drawPixmap(0, 0, FDrawn);
+    if (FDrawn.devicePixelRatio() == 1)
+        painter.setClipRegion(FShape.translated(-pos()));
+    DrawPicture(painter, QPointF(0, 0), FPicture, FDrawn);
 }
 
 void TCoolForm::mousePressEvent(QMouseEvent* event) {

@@ -42,6 +42,7 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -50,8 +51,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // On a scaled X11 screen, the outline of the skin's sharp copy in device pixels.
+    void ApplyDeviceShape();
+    // The skin as this screen draws it.
+    QPixmap Drawn() const;
+
     QImage FPicture;
     QPixmap FDrawn;
+    qreal FDrawnRatio = 0;
     std::function<QImage()> FLoad;
     QByteArray FMask2;
     QRegion FShape;

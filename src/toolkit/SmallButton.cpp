@@ -15,7 +15,8 @@ TSmallButton::TSmallButton(QWidget* parent) : QWidget(parent) {
 }
 
 void TSmallButton::SetFace(const QImage& face) {
-    FFaceDrawn = TransparentPixmap(face);
+    FFace = face;
+    FFaceDrawn = PicturePixmap(face, true, devicePixelRatioF());
     resize(face.size());
     update();
 }
@@ -24,7 +25,7 @@ void TSmallButton::SetGlyph(const QImage& glyph) {
     if (glyph.cacheKey() == FGlyph.cacheKey() || glyph == FGlyph)
         return;
     FGlyph = glyph;
-    FGlyphDrawn = TransparentPixmap(glyph);
+    FGlyphDrawn = PicturePixmap(glyph, true, devicePixelRatioF());
     repaint();
 }
 
@@ -36,10 +37,16 @@ void TSmallButton::SetHeld(bool held) {
 }
 
 void TSmallButton::paintEvent(QPaintEvent*) {
+    // On a screen of another density the pictures' sharp copies are drawn.
+    if (FDrawnRatio != devicePixelRatioF()) {
+        FDrawnRatio = devicePixelRatioF();
+        FFaceDrawn = PicturePixmap(FFace, true, FDrawnRatio);
+        FGlyphDrawn = PicturePixmap(FGlyph, true, FDrawnRatio);
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, FFaceDrawn);
+    DrawPicture(painter, QPointF(0, 0), FFace, FFaceDrawn);
     const int shift = FHeld ? 1 : 0;
-    painter.drawPixmap(shift, shift, FGlyphDrawn);
+    DrawPicture(painter, QPointF(shift, shift), FGlyph, FGlyphDrawn);
 }
 
 void TSmallButton::mousePressEvent(QMouseEvent* event) {

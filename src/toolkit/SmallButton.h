@@ -39,9 +39,11 @@ protected:
 private:
     void SetHeld(bool held);
 
+    QImage FFace;
     QImage FGlyph;
     QPixmap FFaceDrawn;
     QPixmap FGlyphDrawn;
+    qreal FDrawnRatio = 0; // the device pixel ratio the pixmaps were made for
     bool FHeld = false;
     bool FInside = false;
 };

@@ -164,9 +164,10 @@ QPainterPath TreeShape(const Tree& t) {
     return t.Crown.united(t.Trunk).united(t.Bushes).united(t.Ground);
 }
 
-QImage LeafBack() {
-    QImage card = NewCardPanel(Cream);
+QImage LeafBack(int ratio) {
+    QImage card = NewCardPanel(Cream, ratio);
     QPainter p(&card);
+    ScaleTo(p, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     Raised(p, FrameBand(), QColor(251, 247, 234), 0.8, 230, 110);
     const Leaf leaf = MakeLeaf();
@@ -176,9 +177,10 @@ QImage LeafBack() {
     return card;
 }
 
-QImage DrawnTreeBack() {
-    QImage card = NewCardPanel(Cream);
+QImage DrawnTreeBack(int ratio) {
+    QImage card = NewCardPanel(Cream, ratio);
     QPainter p(&card);
+    ScaleTo(p, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(196, 172, 122), 1));
@@ -204,9 +206,10 @@ QImage DrawnTreeBack() {
     return card;
 }
 
-QImage EmbossedTreeBack() {
-    QImage card = NewCardPanel(Cream);
+QImage EmbossedTreeBack(int ratio) {
+    QImage card = NewCardPanel(Cream, ratio);
     QPainter p(&card);
+    ScaleTo(p, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     Raised(p, FrameBand(), QColor(251, 247, 234), 0.8, 230, 110);
     Sunken(p, RoundedRect(FrameInner, 2), QColor(230, 217, 186), 0.9, 230, 110);
@@ -231,10 +234,11 @@ QImage EmbossedTreeBack() {
 } // namespace
 
 void RenderBacks(const ArtContext& ctx) {
-    const QImage backs[3] = {LeafBack(), DrawnTreeBack(), EmbossedTreeBack()};
+    const int r = ctx.Ratio;
+    const QImage backs[3] = {LeafBack(r), DrawnTreeBack(r), EmbossedTreeBack(r)};
     for (int i = 0; i < 3; ++i) {
         QImage card = backs[i];
-        FinishCard(card);
+        FinishCard(card, r);
         SaveBmp24(ctx, QStringLiteral("hatlapok/%1.bmp").arg(i), card);
     }
 }

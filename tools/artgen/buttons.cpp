@@ -78,7 +78,7 @@ QPainterPath KnobMarkLine(KnobMark mark) {
     return line;
 }
 
-QImage Knob(KnobMark mark) {
+QImage Knob(KnobMark mark, int ratio) {
     Canvas canvas(KnobSize, Scale, QColor(KnobEdge));
     {
         QPainter p(&canvas.Samples());
@@ -107,10 +107,12 @@ QImage Knob(KnobMark mark) {
                  return Mix(edge, Mix(top, bottom, (y - 6.5f) / 7), SmoothStep(0.0f, 0.9f, d));
              }));
     }
-    QImage picture = canvas.Picture();
+    QImage picture = canvas.Picture(ratio);
+    // The ground is cut by whole picture pixels, so it is the same at every ratio.
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const qreal dx = x + 0.5 - KnobCentre.x(), dy = y + 0.5 - KnobCentre.y();
+            const qreal dx = x / ratio + 0.5 - KnobCentre.x(),
+                        dy = y / ratio + 0.5 - KnobCentre.y();
             if (dx * dx + dy * dy > KnobRadius * KnobRadius)
                 picture.setPixel(x, y, KnobGround);
         }
@@ -346,7 +348,7 @@ QRgb Red(float d, float, float y) {
     return Mix(qRgb(120, 6, 2), body, SmoothStep(0.0f, 1.0f, d));
 }
 
-QImage RoundButton(const QPainterPath& symbol, bool light, bool struck) {
+QImage RoundButton(const QPainterPath& symbol, bool light, bool struck, int ratio) {
     Canvas canvas(ButtonSize, Scale, QColor(SlotWood));
     {
         QPainter p(&canvas.Samples());
@@ -372,10 +374,10 @@ QImage RoundButton(const QPainterPath& symbol, bool light, bool struck) {
         Over(canvas, Shadow(cross.translated(0.4, 0.8), ButtonSize, Scale, shadow, 1.0f));
         Over(canvas, Shaded(cross, ButtonSize, Scale, Red));
     }
-    QImage picture = canvas.Picture();
+    QImage picture = canvas.Picture(ratio);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            if (OutsideButton(x, y))
+            if (OutsideButton(x / ratio, y / ratio))
                 picture.setPixel(x, y, Magenta);
             else if (picture.pixel(x, y) == Magenta)
                 Fail(QStringLiteral("key colour inside a round button"));
@@ -390,10 +392,11 @@ void Save(const ArtContext& ctx, int index, const QImage& picture) {
 } // namespace
 
 void RenderButtons(const ArtContext& ctx) {
-    Save(ctx, 0, Knob(KnobMark::BrownCross));
-    Save(ctx, 1, Knob(KnobMark::RedCross));
-    Save(ctx, 2, Knob(KnobMark::BrownBar));
-    Save(ctx, 3, Knob(KnobMark::BlueBar));
+    const int r = ctx.Ratio;
+    Save(ctx, 0, Knob(KnobMark::BrownCross, r));
+    Save(ctx, 1, Knob(KnobMark::RedCross, r));
+    Save(ctx, 2, Knob(KnobMark::BrownBar, r));
+    Save(ctx, 3, Knob(KnobMark::BlueBar, r));
 
     const QPainterPath note = Note();
     // Struck through, the note stands with its head between the cross's lower
@@ -410,5 +413,5 @@ void RenderButtons(const ArtContext& ctx) {
     int index = 4;
     for (const auto& pair : pairs)
         for (bool light : {false, true})
-            Save(ctx, index++, RoundButton(pair.Symbol, light, pair.Struck));
+            Save(ctx, index++, RoundButton(pair.Symbol, light, pair.Struck, r));
 }

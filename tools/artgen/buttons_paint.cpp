@@ -13,12 +13,12 @@ Canvas::Canvas(QSize size, int scale, QColor background)
     FSamples.fill(background);
 }
 
-QImage Canvas::Picture() const {
-    QImage out(FSize, QImage::Format_RGB32);
-    const int s = FScale, n = s * s;
-    for (int y = 0; y < FSize.height(); ++y) {
+QImage Canvas::Picture(int ratio) const {
+    QImage out(FSize * ratio, QImage::Format_RGB32);
+    const int s = FScale / ratio, n = s * s;
+    for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < FSize.width(); ++x) {
+        for (int x = 0; x < out.width(); ++x) {
             int r = 0, g = 0, b = 0;
             for (int j = 0; j < s; ++j) {
                 const auto* in = reinterpret_cast<const QRgb*>(FSamples.constScanLine(y * s + j));

@@ -23,8 +23,9 @@ public:
     QImage& Samples() { return FSamples; }
     int Scale() const { return FScale; }
     QSize Size() const { return FSize; }
-    // The averaged picture, opaque RGB.
-    QImage Picture() const;
+    // The averaged picture, opaque RGB, with ratio pixels for each picture pixel
+    // (the scale must divide by the ratio).
+    QImage Picture(int ratio = 1) const;
 
 private:
     QSize FSize;

@@ -29,6 +29,13 @@ void Put32(QByteArray& out, quint32 v) {
 
 } // namespace
 
+QString AtRatio(const ArtContext& ctx, const QString& relativePath) {
+    if (ctx.Ratio == 1)
+        return relativePath;
+    const qsizetype dot = relativePath.lastIndexOf(QLatin1Char('.'));
+    return relativePath.left(dot) + QStringLiteral("@%1x").arg(ctx.Ratio) + relativePath.mid(dot);
+}
+
 void SaveBmp24(const ArtContext& ctx, const QString& relativePath, const QImage& picture) {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
@@ -60,7 +67,7 @@ void SaveBmp24(const ArtContext& ctx, const QString& relativePath, const QImage&
         }
         bmp.append(row);
     }
-    const QString path = ctx.Out + QLatin1Char('/') + relativePath;
+    const QString path = ctx.Out + QLatin1Char('/') + AtRatio(ctx, relativePath);
     QDir().mkpath(QFileInfo(path).path());
     // Written aside and renamed into place: the build may run two of us at once.
     QSaveFile file(path);
@@ -69,7 +76,7 @@ void SaveBmp24(const ArtContext& ctx, const QString& relativePath, const QImage&
 }
 
 QImage LoadOutput(const ArtContext& ctx, const QString& relativePath) {
-    QImage image(ctx.Out + QLatin1Char('/') + relativePath);
+    QImage image(ctx.Out + QLatin1Char('/') + AtRatio(ctx, relativePath));
     if (image.isNull())
         Fail(QStringLiteral("cannot read %1").arg(relativePath));
     return image.convertToFormat(QImage::Format_RGB32);
@@ -88,9 +95,9 @@ bool IsCardCorner(int x, int y) {
     return col >= 0 && col < CornerRun[row];
 }
 
-void CutCardCorners(QImage& card) {
+void CutCardCorners(QImage& card, int ratio) {
     for (int y = 0; y < card.height(); ++y)
         for (int x = 0; x < card.width(); ++x)
-            if (IsCardCorner(x, y))
+            if (IsCardCorner(x / ratio, y / ratio))
                 card.setPixel(x, y, Magenta);
 }

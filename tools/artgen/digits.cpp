@@ -105,6 +105,6 @@ void RenderDigits(const ArtContext& ctx) {
         Canvas canvas(GlyphSize, Scale, QColor(Cream));
         const QPainterPath glyph = BroadStroke(CentreLine(d), PenWidth, PenHeight);
         Over(canvas, Shaded(glyph, GlyphSize, Scale, Shade));
-        SaveBmp24(ctx, QStringLiteral("szamjegyek/%1.bmp").arg(d), canvas.Picture());
+        SaveBmp24(ctx, QStringLiteral("szamjegyek/%1.bmp").arg(d), canvas.Picture(ctx.Ratio));
     }
 }

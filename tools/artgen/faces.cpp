@@ -15,7 +15,7 @@ constexpr qreal DiscRadius = 32;
 constexpr QRgb Ink = qRgb(64, 55, 19);
 constexpr QRgb Initial = qRgb(217, 52, 2);
 
-void PaintDisc(QPainter& p, bool special) {
+void PaintDisc(QPainter& p) {
     QRadialGradient sky(DiscCentre + QPointF(-8, -12), DiscRadius * 1.35);
     sky.setColorAt(0, QColor(232, 245, 253));
     sky.setColorAt(0.7, QColor(204, 230, 248));
@@ -23,20 +23,14 @@ void PaintDisc(QPainter& p, bool special) {
     p.setPen(QPen(QColor(150, 190, 225), 1));
     p.setBrush(sky);
     p.drawEllipse(DiscCentre, DiscRadius - 0.5, DiscRadius - 0.5);
-    if (special) {
-        QPen gold(QColor(236, 180, 40), 2);
-        p.setPen(gold);
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(DiscCentre, DiscRadius - 1, DiscRadius - 1);
-    }
 }
 
 constexpr int HaloPad = 2;
 
 // A soft dark halo around the creature so white and pale ones still read on the sky;
-// it is HaloPad pixels larger on every side.
-QImage Halo(const QImage& art) {
-    const int pad = HaloPad;
+// it is HaloPad card pixels larger on every side.
+QImage Halo(const QImage& art, int alpha, int ratio) {
+    const int pad = HaloPad * ratio;
     QImage halo(art.width() + 2 * pad, art.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
     halo.fill(Qt::transparent);
     QImage mask(halo.size(), QImage::Format_Alpha8);
@@ -44,13 +38,13 @@ QImage Halo(const QImage& art) {
     for (int y = 0; y < art.height(); ++y)
         for (int x = 0; x < art.width(); ++x)
             mask.scanLine(y + pad)[x + pad] = uchar(qAlpha(art.pixel(x, y)));
-    // Spread by one pixel, then soften.
+    // Spread by one card pixel, then soften.
     QImage spread(mask.size(), QImage::Format_Alpha8);
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
             int a = 0, sum = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -ratio; dy <= ratio; ++dy)
+                for (int dx = -ratio; dx <= ratio; ++dx) {
                     const int xx = x + dx, yy = y + dy;
                     if (xx < 0 || yy < 0 || xx >= mask.width() || yy >= mask.height())
                         continue;
@@ -64,24 +58,29 @@ QImage Halo(const QImage& art) {
     for (int y = 0; y < halo.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(halo.scanLine(y));
         for (int x = 0; x < halo.width(); ++x) {
-            const int a = spread.constScanLine(y)[x] * 90 / 255;
+            const int a = spread.constScanLine(y)[x] * alpha / 255;
             line[x] = qPremultiply(qRgba(30, 55, 95, a));
         }
     }
     return halo;
 }
 
-void PaintCreature(QPainter& p, const QImage& art, const Creature& c) {
-    const qreal scale = c.Size / std::max(art.width(), art.height());
+// Drawn in device pixels, so the creature is resampled once, straight to its size.
+void PaintCreature(QPainter& p, const QImage& art, const Creature& c, int ratio) {
+    const qreal scale = c.Size * ratio / std::max(art.width(), art.height());
     const QSize size(std::max(1, int(std::lround(art.width() * scale))),
                      std::max(1, int(std::lround(art.height() * scale))));
     const QImage small = art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QPointF centre = DiscCentre + c.Offset;
+    const QPointF centre = (DiscCentre + c.Offset) * ratio;
     const QPoint at(int(std::lround(centre.x() - size.width() / 2.0)),
                     int(std::lround(centre.y() - size.height() / 2.0)));
-    // The halo sits a pixel low, so it also reads as a little shadow.
-    p.drawImage(at + QPoint(-HaloPad, 1 - HaloPad), Halo(small));
+    // The halo sits a card pixel low, so it also reads as a little shadow.
+    const int pad = HaloPad * ratio;
+    p.save();
+    p.resetTransform();
+    p.drawImage(at + QPoint(-pad, ratio - pad), Halo(small, c.HaloAlpha, ratio));
     p.drawImage(at, small);
+    p.restore();
 }
 
 // A four-pointed twinkle, for the unicorn's card.
@@ -157,12 +156,14 @@ void PaintName(QPainter& p, const QString& word) {
 void RenderFaces(const ArtContext& ctx) {
     for (int i = 0; i < 25; ++i) {
         const Creature& c = CreatureAt(i);
-        QImage card = NewCardPanel(Cream);
+        const int r = ctx.Ratio;
+        QImage card = NewCardPanel(Cream, r);
         QPainter p(&card);
+        ScaleTo(p, r);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        PaintDisc(p, i == 0);
-        PaintCreature(p, RenderCreature(ctx, c), c);
+        PaintDisc(p);
+        PaintCreature(p, RenderCreature(ctx, c), c, r);
         if (i == 0) {
             Sparkle(p, {8.5, 9.5}, 4);
             Sparkle(p, {13, 61}, 4.5);
@@ -171,7 +172,7 @@ void RenderFaces(const ArtContext& ctx) {
         }
         PaintName(p, QString::fromLatin1(c.Word));
         p.end();
-        FinishCard(card);
+        FinishCard(card, r);
         SaveBmp24(ctx, QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0')), card);
     }
 }

@@ -24,10 +24,16 @@ QRectF CardInner() {
     return QRectF(2, 2, CardWidth - 4, CardHeight - 4);
 }
 
-QImage NewCardPanel(QRgb panel) {
-    QImage card(CardWidth, CardHeight, QImage::Format_RGB32);
+void ScaleTo(QPainter& p, int ratio) {
+    if (ratio != 1)
+        p.scale(ratio, ratio);
+}
+
+QImage NewCardPanel(QRgb panel, int ratio) {
+    QImage card(CardWidth * ratio, CardHeight * ratio, QImage::Format_RGB32);
     card.fill(Wood);
     QPainter p(&card);
+    ScaleTo(p, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const QRectF outer(0, 0, CardWidth, CardHeight);
@@ -46,12 +52,12 @@ QImage NewCardPanel(QRgb panel) {
     return card;
 }
 
-void FinishCard(QImage& card) {
+void FinishCard(QImage& card, int ratio) {
     for (int y = 0; y < card.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(card.scanLine(y));
         for (int x = 0; x < card.width(); ++x)
             if ((line[x] & 0xffffff) == (Magenta & 0xffffff))
                 line[x] = qRgb(254, 0, 255);
     }
-    CutCardCorners(card);
+    CutCardCorners(card, ratio);
 }

@@ -76,24 +76,29 @@ bool InHueRange(float hue, float from, float to) {
     return from <= to ? hue >= from && hue <= to : hue >= from || hue <= to;
 }
 
-// Cream coat, pink-orange mane and a pale blue horn in place of the rainbow one.
-void CreamUnicorn(QImage& art) {
-    const QRect box = Covered(art);
-    EachPixel(art, [&](int x, int y, QColor& c) {
+// The emoji hippo's brown reads as a pig's or a bear's: hippo lavender-grey
+// instead, with the pink of its mouth and belly kept.
+void HippoColours(QImage& art) {
+    EachPixel(art, [](int, int, QColor& c) {
         float h, s, l, a;
         c.getHslF(&h, &s, &l, &a);
-        const qreal u = qreal(x - box.left()) / box.width();
-        const qreal v = qreal(y - box.top()) / box.height();
         const float hue = h * 360;
-        const bool pink = h >= 0 && InHueRange(hue, 300, 20) && s > 0.3f;
-        if (u < 0.45 && v < 0.33 && s > 0.2f && !pink) {
-            c.setHslF(202.0f / 360, 0.85f, std::clamp(0.5f + 0.42f * l, 0.f, 0.92f), a);
-        } else if (pink) {
-            c.setHslF(std::fmod(hue + 16, 360.f) / 360, s, std::clamp(l * 1.02f + 0.04f, 0.f, 1.f),
-                      a);
-        } else if (s < 0.15f && l > 0.45f) {
-            c.setHslF(40.0f / 360, 0.75f, std::clamp(l * 0.98f + 0.03f, 0.f, 1.f), a);
-        }
+        if (h < 0 || s < 0.08f)
+            return;
+        if (l > 0.62f && InHueRange(hue, 330, 25))
+            c.setHslF(350.0f / 360, std::min(1.f, s * 1.1f), l, a);
+        else if (InHueRange(hue, 330, 50))
+            c.setHslF(262.0f / 360, std::min(0.3f, s * 0.6f), std::clamp(l * 1.02f, 0.f, 1.f), a);
+    });
+}
+
+// Pale greys sink into the pale-blue disc; a notch darker, whites and pinks kept.
+void DeeperGreys(QImage& art) {
+    EachPixel(art, [](int, int, QColor& c) {
+        float h, s, l, a;
+        c.getHslF(&h, &s, &l, &a);
+        if (s < 0.18f && l > 0.3f && l < 0.9f)
+            c.setHslF(std::max(0.f, h), s, l * 0.8f, a);
     });
 }
 
@@ -120,29 +125,29 @@ void BoldSpots(QImage& art) {
 }
 
 const Creature Creatures[25] = {
-    {"Unicorn", 0x1F984, nullptr, CreamUnicorn, 60, {0, 0}},
+    {"Unicorn", 0, "unicorn.svg", nullptr, 66, {1, 2}},
     {"Ant", 0x1F41C, nullptr, nullptr, 56, {0, 0}},
-    {"Bee", 0x1F41D, nullptr, nullptr, 56, {0, 0}},
+    {"Bee", 0, "bee.svg", nullptr, 60, {0, 2}},
     {"Cat", 0, "cat.svg", nullptr, 62, {0, 1}},
     {"Deer", 0x1F98C, nullptr, nullptr, 60, {0, 0}},
-    {"Elephant", 0x1F418, nullptr, nullptr, 60, {0, 0}},
+    {"Elephant", 0, "elephant.svg", nullptr, 62, {0, 0}, 150},
     {"Fox", 0x1F98A, nullptr, nullptr, 56, {0, 0}},
     {"Goose", 0, "goose.svg", nullptr, 68, {0, 0}},
-    {"Hippo", 0x1F99B, nullptr, nullptr, 60, {0, 0}},
+    {"Hippo", 0x1F99B, nullptr, HippoColours, 62, {0, 0}, 150},
     {"Iguana", 0, "iguana.svg", nullptr, 64, {0, 0}},
     {"Jellyfish", 0x1FABC, nullptr, nullptr, 58, {0, 0}},
     {"Kangaroo", 0x1F998, nullptr, nullptr, 60, {0, 0}},
     {"Lizard", 0x1F98E, nullptr, BoldSpots, 60, {0, 0}},
-    {"Mouse", 0x1F42D, nullptr, nullptr, 56, {0, 0}},
+    {"Mouse", 0x1F42D, nullptr, DeeperGreys, 58, {0, 0}, 170},
     {"Narwhal", 0, "narwhal.svg", nullptr, 66, {0, 0}},
     {"Owl", 0x1F989, nullptr, nullptr, 56, {0, 0}},
     {"Penguin", 0x1F427, nullptr, nullptr, 56, {0, 0}},
     {"Quail", 0, "quail.svg", nullptr, 56, {0, 0}},
-    {"Rabbit", 0x1F407, nullptr, nullptr, 58, {0, 0}},
+    {"Rabbit", 0x1F407, nullptr, DeeperGreys, 60, {0, 0}, 170},
     {"Snail", 0x1F40C, nullptr, nullptr, 58, {0, 0}},
     {"Turtle", 0x1F422, nullptr, nullptr, 58, {0, 0}},
     {"Vulture", 0, "vulture.svg", nullptr, 60, {0, 0}},
-    {"Wolf", 0x1F43A, nullptr, nullptr, 56, {0, 0}},
+    {"Wolf", 0, "wolf.svg", nullptr, 64, {0, 0}, 150},
     {"Yak", 0, "yak.svg", nullptr, 60, {0, 0}},
     {"Zebra", 0x1F993, nullptr, nullptr, 56, {0, 0}},
 };

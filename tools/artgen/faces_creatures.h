@@ -13,6 +13,7 @@ struct Creature {
     void (*Recolour)(QImage& art); // optional touch-up of the emoji's colours
     qreal Size;                    // the larger side on the card, in pixels
     QPointF Offset;                // from the disc's centre to the creature's centre
+    int HaloAlpha = 90;            // how dark the halo that lifts it off the disc is
 };
 
 // The 25 faces in list order; 0 is the unicorn.

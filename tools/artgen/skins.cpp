@@ -2,7 +2,7 @@
 #include "skins_art.h"
 
 void RenderSkins(const ArtContext& ctx) {
-    SaveBmp24(ctx, QStringLiteral("skins/main.bmp"), Skins::PaintMainSkin());
+    SaveBmp24(ctx, QStringLiteral("skins/main.bmp"), Skins::PaintMainSkin(ctx.Ratio));
     const Skins::DialogSkins dialogs = Skins::PaintDialogSkins(ctx);
     SaveBmp24(ctx, QStringLiteral("skins/pause.bmp"), dialogs.Pause);
     SaveBmp24(ctx, QStringLiteral("skins/info.bmp"), dialogs.Info);

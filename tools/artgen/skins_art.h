@@ -18,10 +18,11 @@ struct Span {
 // One list of spans per pixel row, top to bottom.
 using Outline = std::vector<std::vector<Span>>;
 
-// The main window's outline, 760 x 564.
-Outline MainOutline();
-// The dialogs' outline, 300 wide and `height` (180 or 300) high.
-Outline DialogOutline(int height);
+// The main window's outline, 760 x 564 times the ratio. Above ratio 1 the
+// curves follow the outline between its rows, so they step by device pixels.
+Outline MainOutline(int ratio);
+// The dialogs' outline, 300 wide and `height` (180 or 300) high, times the ratio.
+Outline DialogOutline(int height, int ratio);
 
 // The carved flowers, leaves and emblem ring above a dialog, mirrored about
 // x = 150: a signed distance (negative inside) and the carving's height.
@@ -101,10 +102,12 @@ struct Surface {
     Field Gloss;          // 0 matte .. 1 lacquered
     float Crevice = 0.2f; // how much fine grooves darken
 };
-Picture Shade(const Surface& surface);
+// The surface's grids hold ratio pixels for each skin pixel; heights stay in skin pixels.
+Picture Shade(const Surface& surface, int ratio);
 
-// Coverage (0..1) of whatever `draw` paints in opaque white.
-Field Coverage(int w, int h, const std::function<void(QPainter&)>& draw);
+// Coverage (0..1) of whatever `draw` paints in opaque white, drawn in skin
+// pixels on a grid of w x h skin pixels times the ratio.
+Field Coverage(int w, int h, int ratio, const std::function<void(QPainter&)>& draw);
 // A bold lettering font; stops the tool if the system lacks the family, so a
 // build never letters the skins in a stand-in.
 QFont LetteringFont(const char* family);
@@ -118,8 +121,8 @@ QImage ToSkin(const Picture& picture, const Outline& outline, QRgb key);
 // Every pixel outside the outline is the key colour and none inside is.
 void CheckSkin(const QImage& skin, const Outline& outline, QRgb key, const char* name);
 
-// The finished skins.
-QImage PaintMainSkin();
+// The finished skins at a ratio.
+QImage PaintMainSkin(int ratio);
 struct DialogSkins {
     QImage Pause, Info, Question, Scores, About;
 };

@@ -47,40 +47,43 @@ struct Carving {
     QString LogoPath; // an SVG laid on the face at columns 15..89, rows 206..290
 };
 
-QImage RenderLogo(const QString& path, int w, int h) {
+QImage RenderLogo(const QString& path, int w, int h, int ratio) {
     QSvgRenderer svg(path);
     if (!svg.isValid())
         Fail(QStringLiteral("cannot read %1").arg(path));
-    QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(w * ratio, h * ratio, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(15, 206, 75, 85));
+    svg.render(&p, QRectF(15 * ratio, 206 * ratio, 75 * ratio, 85 * ratio));
     return layer;
 }
 
-Picture PaintBoard(int height, const Carving& carving) {
-    const Outline outline = DialogOutline(height);
-    const Field edge = Blur(DistanceInside(outline, W), 0.6f);
+Picture PaintBoard(int height, const Carving& carving, int ratio) {
+    const float r = float(ratio);
+    const Outline outline = DialogOutline(height, ratio);
+    const Field edge = Blur(DistanceInside(outline, W * ratio), 0.6f * r);
     const WoodStyle pine = RimPine(), face = FaceWood();
     const QRectF faceBox = FaceBox(height);
 
     const QFont serif = LetteringFont("Liberation Serif");
-    const Field heading = Coverage(W, height, [&](QPainter& p) {
+    const Field heading = Coverage(W, height, ratio, [&](QPainter& p) {
         if (!carving.Heading.isEmpty())
             p.drawPath(TextPath(carving.Heading, serif, 150, 53, 22, 250));
     });
-    const Field groove = Blur(heading, 0.6f);
+    const Field groove = Blur(heading, 0.6f * r);
 
-    Surface s{Picture(W, height), Field(W, height), Field(W, height), 0.35f};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < W; ++x) {
-            const float px = float(x) + 0.5f, py = float(y) + 0.5f;
-            const float r = std::min(edge(x, y), 3.5f) / 3.5f;
-            float h = 3.5f * std::sqrt(std::max(0.0f, 1 - (1 - r) * (1 - r)));
+    const int w = W * ratio, ht = height * ratio;
+    Surface s{Picture(w, ht), Field(w, ht), Field(w, ht), 0.35f};
+    for (int y = 0; y < ht; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Everything is measured in skin pixels, whatever the ratio.
+            const float px = (float(x) + 0.5f) / r, py = (float(y) + 0.5f) / r;
+            const float rim = std::min(edge(x, y) / r, 3.5f) / 3.5f;
+            float h = 3.5f * std::sqrt(std::max(0.0f, 1 - (1 - rim) * (1 - rim)));
             Rgb albedo = Wood(pine, px, py - 0.5f * h);
             float gloss = 0.8f;
-            if (y < 30) {
+            if (y < 30 * ratio) {
                 h += OrnamentRelief(px, py);
                 // The flowers' buds are stained a shade darker.
                 const float bud = std::hypot((px > 150 ? 300 - px : px) - 109, py - 10.3f);
@@ -114,18 +117,18 @@ Picture PaintBoard(int height, const Carving& carving) {
             s.Height(x, y) = h;
             s.Gloss(x, y) = gloss;
         }
-    Picture lit = Shade(s);
+    Picture lit = Shade(s, ratio);
     if (!carving.LogoPath.isEmpty()) {
         // The logo is inlaid: a soft shadow under it, then the picture itself.
-        const QImage logo = RenderLogo(carving.LogoPath, W, height);
-        Field alpha(W, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < W; ++x)
+        const QImage logo = RenderLogo(carving.LogoPath, W, height, ratio);
+        Field alpha(w, ht);
+        for (int y = 0; y < ht; ++y)
+            for (int x = 0; x < w; ++x)
                 alpha(x, y) = float(qAlpha(logo.pixel(x, y))) / 255.0f;
-        const Field shadow = Blur(alpha, 1.2f);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < W; ++x) {
-                const float sh = shadow.At(x - 1, y - 2) * 0.45f;
+        const Field shadow = Blur(alpha, 1.2f * r);
+        for (int y = 0; y < ht; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float sh = shadow.At(x - ratio, y - 2 * ratio) * 0.45f;
                 Rgb c = Scale(lit(x, y), 1.0f - sh);
                 const QRgb l = logo.pixel(x, y);
                 const float a = float(qAlpha(l)) / 255.0f;
@@ -145,8 +148,11 @@ struct EmblemPart {
     QColor Fill, Edge;
 };
 
-void PaintDisc(QImage& skin, const QColor& colour, const std::vector<EmblemPart>& emblem) {
+void PaintDisc(QImage& skin, const QColor& colour, const std::vector<EmblemPart>& emblem,
+               int ratio) {
     QPainter p(&skin);
+    if (ratio != 1)
+        p.scale(ratio, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     // Nothing of the disc may leave its square: the dialogs share all else.
     p.setClipRect(QRect(132, 5, 36, 36));
@@ -222,11 +228,11 @@ std::vector<EmblemPart> Smile() {
     return {{eyes, Qt::white, QColor()}, {pen.createStroke(mouth), Qt::white, QColor()}};
 }
 
-QImage Finish(const Picture& board, int height, QRgb key, const QColor& disc,
+QImage Finish(const Picture& board, int height, int ratio, QRgb key, const QColor& disc,
               const std::vector<EmblemPart>& emblem, const char* name) {
-    const Outline outline = DialogOutline(height);
+    const Outline outline = DialogOutline(height, ratio);
     QImage skin = ToSkin(board, outline, key);
-    PaintDisc(skin, disc, emblem);
+    PaintDisc(skin, disc, emblem, ratio);
     CheckSkin(skin, outline, key, name);
     return skin;
 }
@@ -234,21 +240,22 @@ QImage Finish(const Picture& board, int height, QRgb key, const QColor& disc,
 } // namespace
 
 DialogSkins PaintDialogSkins(const ArtContext& ctx) {
-    const Picture small = PaintBoard(180, {});
-    const Picture scores = PaintBoard(300, {QStringLiteral("HIGH SCORES"), QString()});
+    const int r = ctx.Ratio;
+    const Picture small = PaintBoard(180, {}, r);
+    const Picture scores = PaintBoard(300, {QStringLiteral("HIGH SCORES"), QString()}, r);
     const Picture about = PaintBoard(
-        300, {QStringLiteral("TUMBALO"), ctx.Assets + QStringLiteral("/skins/logo.svg")});
+        300, {QStringLiteral("TUMBALO"), ctx.Assets + QStringLiteral("/skins/logo.svg")}, r);
     const QColor green(46, 160, 58), blue(34, 98, 214), red(214, 40, 34);
     const QFont sans = LetteringFont("Liberation Sans"), serif = LetteringFont("Liberation Serif");
     DialogSkins out;
-    out.Pause = Finish(small, 180, Magenta, green, Letter(QStringLiteral("P"), sans, 20, 11.5f, 23),
-                       "pause");
-    out.Info =
-        Finish(small, 180, Magenta, blue, Letter(QStringLiteral("i"), serif, 12, 9.5f, 27), "info");
-    out.Question = Finish(small, 180, Magenta, green,
+    out.Pause = Finish(small, 180, r, Magenta, green,
+                       Letter(QStringLiteral("P"), sans, 20, 11.5f, 23), "pause");
+    out.Info = Finish(small, 180, r, Magenta, blue,
+                      Letter(QStringLiteral("i"), serif, 12, 9.5f, 27), "info");
+    out.Question = Finish(small, 180, r, Magenta, green,
                           Letter(QStringLiteral("?"), sans, 20, 10.5f, 25), "question");
-    out.Scores = Finish(scores, 300, SkinMagenta, red, Stars(), "scores");
-    out.About = Finish(about, 300, SkinMagenta, blue, Smile(), "about");
+    out.Scores = Finish(scores, 300, r, SkinMagenta, red, Stars(), "scores");
+    out.About = Finish(about, 300, r, SkinMagenta, blue, Smile(), "about");
     return out;
 }
 

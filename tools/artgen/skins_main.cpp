@@ -83,19 +83,20 @@ Rgb Baize(float x, float y) {
     return Scale(base, 1.0f + mottle + nap);
 }
 
-Field Letters(const std::function<void(QPainter&)>& draw) {
-    return Coverage(W, H, draw);
+Field Letters(int ratio, const std::function<void(QPainter&)>& draw) {
+    return Coverage(W, H, ratio, draw);
 }
 
 } // namespace
 
-QImage PaintMainSkin() {
-    const Outline outline = MainOutline();
-    const Field edge = Blur(DistanceInside(outline, W), 0.7f);
+QImage PaintMainSkin(int ratio) {
+    const float r = float(ratio);
+    const Outline outline = MainOutline(ratio);
+    const Field edge = Blur(DistanceInside(outline, W * ratio), 0.7f * r);
     const WoodStyle pine = Pine(), stained = Stained(), dark = DarkWood();
 
     const QFont serif = LetteringFont("Liberation Serif"), sans = LetteringFont("Liberation Sans");
-    const Field title = Letters([&](QPainter& p) {
+    const Field title = Letters(ratio, [&](QPainter& p) {
         p.drawPath(TextPath(QStringLiteral("TUMBALO"), serif, 700, 47, 28, 88));
         // Fine rules above and below the name, each with a small diamond.
         for (float ry : {41.0f, 80.0f}) {
@@ -106,18 +107,20 @@ QImage PaintMainSkin() {
             p.drawPolygon(d);
         }
     });
-    const Field labels = Letters([&](QPainter& p) {
+    const Field labels = Letters(ratio, [&](QPainter& p) {
         p.drawPath(TextPath(QStringLiteral("UNICORN"), sans, 700, 95, 10, 80));
         p.drawPath(TextPath(QStringLiteral("BONUS"), sans, 700, 108, 10, 80));
         p.drawPath(TextPath(QStringLiteral("TOTAL SCORE"), sans, 700, 190, 10, 86));
     });
-    const Field titleGroove = Blur(title, 0.6f), labelGroove = Blur(labels, 0.5f);
+    const Field titleGroove = Blur(title, 0.6f * r), labelGroove = Blur(labels, 0.5f * r);
 
-    Surface s{Picture(W, H), Field(W, H), Field(W, H)};
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const float px = float(x) + 0.5f, py = float(y) + 0.5f;
-            const float d = edge(x, y);
+    const int w = W * ratio, h = H * ratio;
+    Surface s{Picture(w, h), Field(w, h), Field(w, h)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Everything is measured in skin pixels, whatever the ratio.
+            const float px = (float(x) + 0.5f) / r, py = (float(y) + 0.5f) / r;
+            const float d = edge(x, y) / r;
             // Rounded over at the rim.
             const float r = std::min(d, 4.0f) / 4.0f;
             float height = 4.0f * std::sqrt(std::max(0.0f, 1 - (1 - r) * (1 - r)));
@@ -145,7 +148,7 @@ QImage PaintMainSkin() {
                         height += 2.5f * rise;
                         albedo = Mix(albedo, Wood(pine, px + 40, py), rise);
                     }
-                    if (InSlot(x, y, top))
+                    if (InSlot(x / ratio, y / ratio, top))
                         height -= 2.5f;
                 }
                 const float cut = titleGroove(x, y) + labelGroove(x, y);
@@ -162,11 +165,11 @@ QImage PaintMainSkin() {
             s.Height(x, y) = height;
             s.Gloss(x, y) = gloss;
         }
-    Picture lit = Shade(s);
+    Picture lit = Shade(s, ratio);
     for (int top : {BonusSlotTop, ScoreSlotTop})
-        for (int y = top; y < top + SlotH; ++y)
-            for (int x = 0; x < W; ++x)
-                if (InSlot(x, y, top))
+        for (int y = top * ratio; y < (top + SlotH) * ratio; ++y)
+            for (int x = 0; x < w; ++x)
+                if (InSlot(x / ratio, y / ratio, top))
                     lit(x, y) = MakeRgb(qRed(Cream), qGreen(Cream), qBlue(Cream));
     const QImage skin = ToSkin(lit, outline, SkinMagenta);
     CheckSkin(skin, outline, SkinMagenta, "main");

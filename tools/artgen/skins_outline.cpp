@@ -31,9 +31,41 @@ float EaseIn3(float t) {
     return t * t * t;
 }
 
-} // namespace
+// Largest change between two rows that is a curve rather than a ledge.
+constexpr int MaxCurveStep = 4;
 
-Outline MainOutline() {
+// The outline at a ratio: each device row takes the spans of its skin row, and a
+// row's single span moves towards the neighbouring row on its side by the
+// distance of the device row's centre from the skin row's centre.
+Outline Refine(const Outline& rows, int ratio) {
+    Outline fine(rows.size() * size_t(ratio));
+    for (size_t fy = 0; fy < fine.size(); ++fy) {
+        const size_t y = fy / size_t(ratio);
+        const std::vector<Span>& own = rows[y];
+        if (own.size() != 1) {
+            for (const Span& s : own)
+                fine[fy].push_back({s.First * ratio, s.Last * ratio + ratio - 1});
+            continue;
+        }
+        const float centre = (float(fy) + 0.5f) / float(ratio), middle = float(y) + 0.5f;
+        float left = float(own[0].First), right = float(own[0].Last + 1);
+        const ptrdiff_t n = ptrdiff_t(y) + (centre < middle ? -1 : 1);
+        if (n >= 0 && n < ptrdiff_t(rows.size()) && rows[size_t(n)].size() == 1) {
+            const float t = std::abs(centre - middle);
+            const float nl = float(rows[size_t(n)][0].First),
+                        nr = float(rows[size_t(n)][0].Last + 1);
+            if (std::abs(nl - left) <= MaxCurveStep)
+                left += (nl - left) * t;
+            if (std::abs(nr - right) <= MaxCurveStep)
+                right += (nr - right) * t;
+        }
+        fine[fy].push_back(
+            {int(std::lround(left * float(ratio))), int(std::lround(right * float(ratio))) - 1});
+    }
+    return fine;
+}
+
+Outline MainRows() {
     constexpr int top[5][2] = {{9, 731}, {6, 737}, {4, 740}, {3, 742}, {2, 744}};
     constexpr int bottom[9][2] = {{1, 699}, {1, 698}, {1, 697}, {2, 696}, {2, 694},
                                   {3, 692}, {4, 690}, {6, 687}, {9, 682}};
@@ -67,7 +99,7 @@ Outline MainOutline() {
     return rows;
 }
 
-Outline DialogOutline(int height) {
+Outline DialogRows(int height) {
     // Left ends of the body's top rows 30..42; the bottom rows mirror them.
     constexpr int shoulder[13] = {14, 11, 9, 8, 6, 5, 4, 4, 3, 2, 2, 1, 1};
     Outline rows(static_cast<size_t>(height));
@@ -99,6 +131,40 @@ Outline DialogOutline(int height) {
         else if (fromBottom <= 12)
             left = shoulder[fromBottom];
         spans.push_back({left, 299 - left});
+    }
+    return rows;
+}
+
+} // namespace
+
+Outline MainOutline(int ratio) {
+    return ratio == 1 ? MainRows() : Refine(MainRows(), ratio);
+}
+
+Outline DialogOutline(int height, int ratio) {
+    if (ratio == 1)
+        return DialogRows(height);
+    Outline rows = Refine(DialogRows(height), ratio);
+    // The carving is sampled afresh at the finer pixels' centres.
+    const int width = 300 * ratio;
+    for (int y = ratio; y < 15 * ratio; ++y) {
+        std::vector<Span>& spans = rows[size_t(y)];
+        spans.clear();
+        const float py = (float(y) + 0.5f) / float(ratio);
+        auto inside = [&](int x) {
+            return OrnamentDistance((float(x) + 0.5f) / float(ratio), py) < 0;
+        };
+        int x = 0;
+        while (x < width) {
+            while (x < width && !inside(x))
+                ++x;
+            if (x == width)
+                break;
+            const int first = x;
+            while (x < width && inside(x))
+                ++x;
+            spans.push_back({first, x - 1});
+        }
     }
     return rows;
 }

@@ -236,7 +236,8 @@ float SoftClip(float v) {
 
 } // namespace
 
-Picture Shade(const Surface& surface) {
+Picture Shade(const Surface& surface, int ratio) {
+    const float r = float(ratio);
     const Field& h = surface.Height;
     const int w = h.W, ht = h.H;
     // Light from the top left, 45 degrees up.
@@ -249,12 +250,13 @@ Picture Shade(const Surface& surface) {
     hy /= hn;
     hz /= hn;
     const float flatSpec = std::pow(hz, 28.0f);
-    const Field around = Blur(h, 3.0f), near = Blur(h, 1.0f);
+    const Field around = Blur(h, 3.0f * r), near = Blur(h, 1.0f * r);
     Picture out(w, ht);
     for (int y = 0; y < ht; ++y)
         for (int x = 0; x < w; ++x) {
-            const float dx = (h.At(x + 1, y) - h.At(x - 1, y)) / 2;
-            const float dy = (h.At(x, y + 1) - h.At(x, y - 1)) / 2;
+            // Slopes per skin pixel.
+            const float dx = (h.At(x + 1, y) - h.At(x - 1, y)) / 2 * r;
+            const float dy = (h.At(x, y + 1) - h.At(x, y - 1)) / 2 * r;
             const float nn = std::sqrt(dx * dx + dy * dy + 1);
             const float nx = -dx / nn, ny = -dy / nn, nz = 1 / nn;
             const float diffuse = std::max(0.0f, nx * Lx + ny * Ly + nz * Lz) / Lz;
@@ -262,7 +264,7 @@ Picture Shade(const Surface& surface) {
             const float h0 = h(x, y);
             for (int step = 1; step <= 14; ++step) {
                 const float t = float(step) * 0.75f;
-                const float sx = float(x) + lx * t, sy = float(y) + ly * t;
+                const float sx = float(x) + lx * t * r, sy = float(y) + ly * t * r;
                 if (sx < 0 || sy < 0)
                     break;
                 occluder = std::max(occluder, Sample(h, sx, sy) - (h0 + t * lz));
@@ -283,10 +285,14 @@ Picture Shade(const Surface& surface) {
     return out;
 }
 
-Field Coverage(int w, int h, const std::function<void(QPainter&)>& draw) {
+Field Coverage(int w, int h, int ratio, const std::function<void(QPainter&)>& draw) {
+    w *= ratio;
+    h *= ratio;
     QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter p(&layer);
+    if (ratio != 1)
+        p.scale(ratio, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);

@@ -1,5 +1,6 @@
 // The rendered picture lists keep the catalogue's sizes, formats and key colours.
 #include "media/PictureLists.h"
+#include "toolkit/KeyColour.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -37,8 +38,11 @@ QImage Load(const QString& relative) {
     return QImage(Art + QLatin1Char('/') + relative).convertToFormat(QImage::Format_RGB32);
 }
 
-QString Item(const char* list, int i, int width) {
-    return QStringLiteral("%1/%2.bmp").arg(QLatin1String(list)).arg(i, width, 10, QLatin1Char('0'));
+QString Item(const char* list, int i, int width, int ratio = 1) {
+    return QStringLiteral("%1/%2%3.bmp")
+        .arg(QLatin1String(list))
+        .arg(i, width, 10, QLatin1Char('0'))
+        .arg(ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio));
 }
 
 int CountColour(const QImage& image, QRgb colour) {
@@ -49,8 +53,13 @@ int CountColour(const QImage& image, QRgb colour) {
     return count;
 }
 
-// 5, 3, 2, 1, 1 key pixels per corner, counted from the outermost row inward.
-bool IsCorner(int x, int y, int w, int h) {
+// 5, 3, 2, 1, 1 key pixels per corner, counted from the outermost row inward;
+// at a ratio each is a block of ratio x ratio pixels.
+bool IsCorner(int x, int y, int w, int h, int ratio = 1) {
+    x /= ratio;
+    y /= ratio;
+    w /= ratio;
+    h /= ratio;
     static const int run[5] = {5, 3, 2, 1, 1};
     const int row = y < 5 ? y : (y >= h - 5 ? h - 1 - y : -1);
     const int col = x < 5 ? x : (x >= w - 5 ? w - 1 - x : -1);
@@ -59,6 +68,34 @@ bool IsCorner(int x, int y, int w, int h) {
 
 constexpr QRgb Magenta = qRgb(255, 0, 255);
 constexpr QRgb Cream = qRgb(248, 243, 224);
+
+bool IsKey(const QImage& image, int x, int y) {
+    return (image.pixel(x, y) & 0xFFFFFF) == Toolkit::KeyColour(image);
+}
+
+// The picture at twice the density leaves out exactly the doubled pixels of the picture.
+bool KeyPixelsDoubled(const QImage& picture, const QImage& sharp) {
+    for (int y = 0; y < sharp.height(); ++y)
+        for (int x = 0; x < sharp.width(); ++x)
+            if (IsKey(sharp, x, y) != IsKey(picture, x / 2, y / 2))
+                return false;
+    return true;
+}
+
+QVector<QRect> Rects(const QString& shape) {
+    QFile file(Art + QStringLiteral("/shapes/") + shape);
+    return file.open(QIODevice::ReadOnly) ? Toolkit::LoadShape(file.readAll()) : QVector<QRect>();
+}
+
+// The visible spans of one row of a shape, first and last column.
+QList<QPair<int, int>> RowOf(const QVector<QRect>& rects, int y) {
+    QList<QPair<int, int>> spans;
+    for (const QRect& r : rects)
+        if (r.top() <= y && y <= r.bottom())
+            spans.append({r.left(), r.right()});
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
 
 } // namespace
 
@@ -81,6 +118,35 @@ private slots:
                 << (i < 4 ? qRgb(154, 110, 30) : Magenta);
         for (int i = 0; i < 10; ++i)
             QTest::addRow("szamjegyek %d", i) << Item("szamjegyek", i, 1) << QSize(16, 20) << Cream;
+        // Every picture again at twice the density, with the same key colours.
+        for (int i = 0; i < 25; ++i)
+            QTest::addRow("kepek %d @2x", i)
+                << Item("kepek", i, 2, 2) << QSize(148, 172) << Magenta;
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("hatlapok %d @2x", i)
+                << Item("hatlapok", i, 1, 2) << QSize(148, 172) << Magenta;
+        QTest::addRow("hatlapok 3 @2x") << Item("hatlapok", 3, 1, 2) << QSize(600, 360) << Magenta;
+        for (int i = 0; i < 18; ++i)
+            QTest::addRow("gombok %d @2x", i)
+                << Item("gombok", i, 2, 2) << (i < 4 ? QSize(40, 40) : QSize(80, 80))
+                << (i < 4 ? qRgb(154, 110, 30) : Magenta);
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("szamjegyek %d @2x", i)
+                << Item("szamjegyek", i, 1, 2) << QSize(32, 40) << Cream;
+        const struct {
+            const char* Name;
+            QSize Size;
+            QRgb Key;
+        } skins[] = {{"main", {760, 564}, qRgb(253, 0, 253)},
+                     {"pause", {300, 180}, Magenta},
+                     {"info", {300, 180}, Magenta},
+                     {"question", {300, 180}, Magenta},
+                     {"scores", {300, 300}, qRgb(253, 0, 253)},
+                     {"about", {300, 300}, qRgb(253, 0, 253)}};
+        for (const auto& skin : skins)
+            QTest::addRow("skin %s @2x", skin.Name)
+                << QStringLiteral("skins/%1@2x.bmp").arg(QLatin1String(skin.Name)) << skin.Size * 2
+                << skin.Key;
     }
     // Every item is present (the unused ones too) as a 24-bit uncompressed bitmap.
     void ListsAndFormats() {
@@ -108,20 +174,25 @@ private slots:
 
     void CardCornersAreTheOnlyKeyPixels_data() {
         QTest::addColumn<QString>("file");
-        for (int i = 0; i < 25; ++i)
-            QTest::addRow("kepek %d", i) << Item("kepek", i, 2);
-        for (int i = 0; i < 3; ++i)
-            QTest::addRow("hatlapok %d", i) << Item("hatlapok", i, 1);
+        QTest::addColumn<int>("ratio");
+        for (int ratio : {1, 2}) {
+            for (int i = 0; i < 25; ++i)
+                QTest::addRow("kepek %d @%dx", i, ratio) << Item("kepek", i, 2, ratio) << ratio;
+            for (int i = 0; i < 3; ++i)
+                QTest::addRow("hatlapok %d @%dx", i, ratio)
+                    << Item("hatlapok", i, 1, ratio) << ratio;
+        }
     }
     void CardCornersAreTheOnlyKeyPixels() {
         QFETCH(QString, file);
+        QFETCH(int, ratio);
         const QImage card = Load(file);
         int keyPixels = 0;
         for (int y = 0; y < card.height(); ++y) {
             for (int x = 0; x < card.width(); ++x) {
                 const bool key = (card.pixel(x, y) & 0xFFFFFF) == (Magenta & 0xFFFFFF);
                 keyPixels += key ? 1 : 0;
-                if (key != IsCorner(x, y, card.width(), card.height()))
+                if (key != IsCorner(x, y, card.width(), card.height(), ratio))
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) %3")
                                          .arg(x)
                                          .arg(y)
@@ -129,7 +200,7 @@ private slots:
                                                   : QStringLiteral("should be key-coloured"))));
             }
         }
-        QCOMPARE(keyPixels, 48);
+        QCOMPARE(keyPixels, 48 * ratio * ratio);
     }
 
     // The round command buttons react only on their disc: 390 magenta pixels outside it.
@@ -190,11 +261,117 @@ private slots:
         QVERIFY(Toolkit::LoadBitmap(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
     }
 
+    // At twice the density the buttons leave out exactly the doubled pixels, so what
+    // is drawn matches what reacts to the mouse, which is decided in logical pixels.
+    void SharpButtonsKeepTheirOutlines() {
+        for (int i = 0; i < 18; ++i) {
+            const QImage button = Load(Item("gombok", i, 2));
+            const QImage sharp = Load(Item("gombok", i, 2, 2));
+            QVERIFY2(KeyPixelsDoubled(button, sharp), qPrintable(Item("gombok", i, 2, 2)));
+            if (i < 4)
+                QCOMPARE(CountColour(sharp, qRgb(255, 255, 255)), 0);
+            else
+                QCOMPARE(CountColour(sharp, Magenta), 4 * 390);
+        }
+    }
+
+    void SharpDigitsKeepTheirTopAndBottomRowsClear() {
+        for (int d = 0; d < 10; ++d) {
+            const QImage digit = Load(Item("szamjegyek", d, 1, 2));
+            for (int x = 0; x < 32; ++x)
+                for (int y : {0, 1, 38, 39})
+                    QCOMPARE(digit.pixel(x, y) & 0xFFFFFF, Cream & 0xFFFFFF);
+            QVERIFY2(CountColour(digit, Cream) < 32 * 40 - 160, "the numeral is drawn");
+        }
+    }
+
+    // The initial stands in the name's rows, capitals from row 72 and nothing below
+    // row 83, at twice those rows at twice the density; the rest of the word is ink.
+    void NamesStandInTheirRows_data() {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<int>("ratio");
+        for (int ratio : {1, 2})
+            for (int i = 0; i < 25; ++i)
+                QTest::addRow("kepek %d @%dx", i, ratio) << i << ratio;
+    }
+    void NamesStandInTheirRows() {
+        QFETCH(int, face);
+        QFETCH(int, ratio);
+        const QImage card = Load(Item("kepek", face, 2, ratio));
+        const QRgb initial = qRgb(217, 52, 2), ink = qRgb(64, 55, 19);
+        int top = card.height(), bottom = -1, inked = 0;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x) {
+                const QRgb c = card.pixel(x, y) & 0xFFFFFF;
+                if (c == (initial & 0xFFFFFF)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+                if (c == (ink & 0xFFFFFF) && y >= 70 * ratio)
+                    ++inked;
+            }
+        QCOMPARE(top, 72 * ratio);
+        QVERIFY2(bottom >= 81 * ratio && bottom < 84 * ratio, qPrintable(QString::number(bottom)));
+        QVERIFY(inked > 10 * ratio * ratio);
+    }
+
+    // At twice the density each outline keeps its rows' spans, every end within a
+    // skin pixel of the doubled one, and the stored shape is the rule applied to the skin.
+    void SharpSkinsFollowTheirOutlines_data() {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("main") << "main"
+                              << "main";
+        for (const char* name : {"pause", "info", "question"})
+            QTest::newRow(name) << name << "small";
+        for (const char* name : {"scores", "about"})
+            QTest::newRow(name) << name << "large";
+    }
+    void SharpSkinsFollowTheirOutlines() {
+        QFETCH(QString, skin);
+        QFETCH(QString, shape);
+        const QImage sharp = Load(QStringLiteral("skins/%1@2x.bmp").arg(skin));
+        const QVector<QRect> stored = Rects(shape + QStringLiteral("@2x.shape"));
+        QCOMPARE(Toolkit::ShapeRects(sharp), stored);
+        const QVector<QRect> logical = Rects(shape + QStringLiteral(".shape"));
+        // The dialogs' carving (rows 1 to 14) is sampled afresh from its curves: there
+        // only its area is held to that of the doubled rows.
+        const int carving = shape == QLatin1String("main") ? 0 : 30;
+        int area = 0, doubledArea = 0;
+        for (int y = 0; y < carving; ++y) {
+            for (const auto& [first, last] : RowOf(stored, y))
+                area += last - first + 1;
+            for (const auto& [first, last] : RowOf(logical, y / 2))
+                doubledArea += 2 * (last - first + 1);
+        }
+        QVERIFY2(std::abs(area - doubledArea) <= doubledArea / 20,
+                 qPrintable(QStringLiteral("%1 against %2").arg(area).arg(doubledArea)));
+        int finer = 0;
+        for (int y = carving; y < sharp.height(); ++y) {
+            const auto row = RowOf(stored, y), half = RowOf(logical, y / 2);
+            QCOMPARE(row.size(), half.size());
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const int first = half[i].first * 2, last = half[i].second * 2 + 1;
+                if (std::abs(row[i].first - first) > 2 || std::abs(row[i].second - last) > 2)
+                    QFAIL(qPrintable(QStringLiteral("row %1: %2-%3, doubled %4-%5")
+                                         .arg(y)
+                                         .arg(row[i].first)
+                                         .arg(row[i].second)
+                                         .arg(first)
+                                         .arg(last)));
+                finer += row[i] != qMakePair(first, last) ? 1 : 0;
+            }
+        }
+        QVERIFY2(finer > 0, "the curves step by single pixels");
+    }
+
     void LastBackIsThePauseSkin() {
-        QFile back(Art + QStringLiteral("/hatlapok/3.bmp"));
-        QFile skin(Art + QStringLiteral("/skins/pause.bmp"));
-        QVERIFY(back.open(QIODevice::ReadOnly) && skin.open(QIODevice::ReadOnly));
-        QCOMPARE(back.readAll(), skin.readAll());
+        for (const QString& suffix : {QString(), QStringLiteral("@2x")}) {
+            QFile back(Art + QStringLiteral("/hatlapok/3%1.bmp").arg(suffix));
+            QFile skin(Art + QStringLiteral("/skins/pause%1.bmp").arg(suffix));
+            QVERIFY(back.open(QIODevice::ReadOnly) && skin.open(QIODevice::ReadOnly));
+            QCOMPARE(back.readAll(), skin.readAll());
+        }
     }
 };
 
