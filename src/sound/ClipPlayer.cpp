@@ -15,7 +15,7 @@ namespace {
 // a busy machine.
 constexpr pa_usec_t BufferUs = 100000;
 
-const pa_sample_spec Spec = {PA_SAMPLE_S16LE, TClipStream::Rate, 2};
+const pa_sample_spec ClipFormat = {PA_SAMPLE_S16LE, TClipStream::Rate, 2};
 
 // A replacement overwrites what the server holds from a little after the frame being heard:
 // enough for the write to reach it before the server plays there, also on a busy machine
@@ -159,7 +159,7 @@ void TClipPlayer::StartStream() {
     FWaiting = false;
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-    FStream = pa_stream_new_with_proplist(FContext, "clip", &Spec, nullptr, props);
+    FStream = pa_stream_new_with_proplist(FContext, "clip", &ClipFormat, nullptr, props);
     pa_proplist_free(props);
     if (!FStream) {
         FSource.Clear();
@@ -170,7 +170,7 @@ void TClipPlayer::StartStream() {
     pa_stream_set_write_callback(FStream, &TClipPlayer::StreamWrite, this);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(pa_usec_to_bytes(BufferUs, &Spec));
+    attr.tlength = uint32_t(pa_usec_to_bytes(BufferUs, &ClipFormat));
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);
