@@ -55,23 +55,6 @@ class DialogsTest : public QObject {
         return {words[0], words[1].toInt(), QPoint(words[2].toInt(), words[3].toInt())};
     }
 
-    static QRect GeometryOf(const QString& window) {
-        const QString shell = Xdotool({"getwindowgeometry", "--shell", window});
-        QRect r;
-        for (const QString& line : shell.split(QLatin1Char('\n'))) {
-            const int value = line.section(QLatin1Char('='), 1).toInt();
-            if (line.startsWith(QLatin1String("X=")))
-                r.moveLeft(value);
-            else if (line.startsWith(QLatin1String("Y=")))
-                r.moveTop(value);
-            else if (line.startsWith(QLatin1String("WIDTH=")))
-                r.setWidth(value);
-            else if (line.startsWith(QLatin1String("HEIGHT=")))
-                r.setHeight(value);
-        }
-        return r;
-    }
-
     static void Press(const QPoint& at, const QPoint& by = {}) {
         Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
         Settle(50);
@@ -101,7 +84,7 @@ private slots:
         const QRect main = Game.Geometry();
         QString id = Show("Form9");
         QVERIFY(!id.isEmpty());
-        QRect r = GeometryOf(id);
+        QRect r = WindowGeometry(id);
         QCOMPARE(r, QRect(main.left() + 230, main.top() + 192, 300, 180));
 
         // A dialog of the main window, which is what keeps it off the taskbar.
@@ -119,7 +102,8 @@ private slots:
         QCOMPARE(Game.Geometry(), main);
 
         Press(r.topLeft() + QPoint(20, 150), QPoint(-120, 90));
-        QTRY_COMPARE_WITH_TIMEOUT(GeometryOf(id).topLeft(), r.topLeft() + QPoint(-120, 90), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowGeometry(id).topLeft(), r.topLeft() + QPoint(-120, 90),
+                                  5000);
         Key("Return");
         TAnswer a = Answer();
         QCOMPARE(a.Dialog, QStringLiteral("Form9"));
@@ -127,7 +111,7 @@ private slots:
         QCOMPARE(a.At, r.topLeft() + QPoint(-120, 90));
 
         id = Show("Form9");
-        r = GeometryOf(id);
+        r = WindowGeometry(id);
         QCOMPARE(r.topLeft(), a.At);
         Press(r.topLeft() + QPoint(167 + 42, 131 + 12));
         QCOMPARE(Answer().Result, 1);
@@ -168,7 +152,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QRegion shape = Toolkit::RegionOf(Toolkit::LoadShape(file.readAll()));
         QVERIFY(!shape.isEmpty());
-        const QRect r = GeometryOf(Show("Form6"));
+        const QRect r = WindowGeometry(Show("Form6"));
         QVERIFY(Game.Geometry().contains(r));
         const QImage with = GrabScreen();
         Key("Return");

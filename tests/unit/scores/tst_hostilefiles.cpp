@@ -10,22 +10,6 @@
 
 namespace {
 
-QRect GeometryOf(const QString& window) {
-    QRect r;
-    for (const QString& line : Xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
-        const int value = line.section('=', 1).toInt();
-        if (line.startsWith("X="))
-            r.moveLeft(value);
-        else if (line.startsWith("Y="))
-            r.moveTop(value);
-        else if (line.startsWith("WIDTH="))
-            r.setWidth(value);
-        else if (line.startsWith("HEIGHT="))
-            r.setHeight(value);
-    }
-    return r;
-}
-
 // The game's visible windows.
 QStringList Windows(TGameProcess& game) {
     return Xdotool(
@@ -71,7 +55,7 @@ class HostileFilesTest : public QObject {
         while (!deadline.hasExpired() && game.Running()) {
             QString main;
             for (const QString& window : Windows(game)) {
-                const QRect r = GeometryOf(window);
+                const QRect r = WindowGeometry(window);
                 if (r.size() == QSize(760, 564)) {
                     main = window;
                 } else if (r.width() > 50 && r.height() > 50) {
@@ -129,7 +113,7 @@ private slots:
 
         // The defaults: a dealt board of backs, score 0, bonus 300 (or a second less).
         const QImage screen = GrabScreen();
-        const QPoint origin = GeometryOf(window).topLeft();
+        const QPoint origin = WindowGeometry(window).topLeft();
         const QImage back = Art("hatlapok/2.bmp");
         for (int n = 1; n <= 48; ++n)
             QVERIFY2(Shows(screen,
