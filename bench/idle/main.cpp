@@ -2,6 +2,7 @@
 //  - CPU seconds per second of WaitMs(1000) and of a plain sleeping event loop;
 //  - idle CPU, time to the first painted window and peak memory of the game and
 //    of a bare Qt window of the same size (this program with --bare).
+#include "ProcessStatus.h"
 #include "game/Game.h"
 #include "x11/X11Fixture.h"
 
@@ -51,18 +52,6 @@ double ProcessCpu(qint64 pid) {
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     const double ticks = double(sysconf(_SC_CLK_TCK));
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
-}
-
-// A field of /proc/PID/status in MB: "VmHWM" is the peak resident set, "RssAnon"
-// the part that is the process's own rather than shared library pages.
-double StatusMb(qint64 pid, const QByteArray& field) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
 }
 
 struct TProgramFigures {

@@ -3,6 +3,7 @@
 // and the player process's memory and idle CPU after the clips against before them.
 //
 //   bench_sound [clips] [idle seconds]     (defaults: 1000 and 10)
+#include "ProcessStatus.h"
 #include "PulseFixture.h"
 #include "SoundClips.h"
 #include "media/SoundOutput.h"
@@ -19,17 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A field of /proc/PID/status in MB.
-double StatusMb(qint64 pid, const QByteArray& field) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
 
 struct TFigures {
     double RssMb = -1, AnonMb = -1, IdlePercent = -1;
