@@ -55,6 +55,17 @@ TWindowManager::~TWindowManager() {
 }
 
 bool TWindowManager::Start(const QString& program) {
+    // A loaded machine now and then loses a window manager's first start; a second is given.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (StartOnce(program))
+            return true;
+        FProcess.kill();
+        FProcess.waitForFinished(2000);
+    }
+    return false;
+}
+
+bool TWindowManager::StartOnce(const QString& program) {
     // An empty configuration folder: the stock settings, never the user's.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
@@ -67,7 +78,7 @@ bool TWindowManager::Start(const QString& program) {
                                 : QStringList{});
     if (!FProcess.waitForStarted(5000))
         return false;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && Running()) {
         if (WindowManaged())
             return true;

@@ -42,6 +42,7 @@ public:
     bool Running() const { return FProcess.state() != QProcess::NotRunning; }
 
 private:
+    bool StartOnce(const QString& program);
     QTemporaryDir FConfig;
     QProcess FProcess;
 };
