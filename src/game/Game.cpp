@@ -24,9 +24,10 @@ TGame::TGame(QWidget& board, const TPictureLists& lists) : Board(board), Lists(l
 
 void TGame::InitGame() {
     SettingsStore = std::make_unique<TSettingsStore>();
-    HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);
+    HighScoreTables = std::make_unique<THighScoreTables>(*SettingsStore);
+    HighScoreList = &HighScoreTables->Table(48);
     try {
-        HighScoreList->LoadHighScores();
+        HighScoreTables->LoadHighScores();
     } catch (const ERegistryException& e) {
         // The table is complete all the same: what could not be read took its default.
         Toolkit::ShowError(e.Message());

@@ -3,7 +3,7 @@
 #include "Random.h"
 #include "TKartya.h"
 #include "media/PictureLists.h"
-#include "scores/HighScoreList.h"
+#include "scores/HighScoreTables.h"
 #include "scores/SettingsStore.h"
 #include "toolkit/ImageControl.h"
 
@@ -34,7 +34,9 @@ public:
     TKartya* SecondCard = nullptr;
     bool SoundOn = true;
     std::unique_ptr<TSettingsStore> SettingsStore;
-    std::unique_ptr<THighScoreList> HighScoreList;
+    std::unique_ptr<THighScoreTables> HighScoreTables;
+    // The table of the board in play, one of HighScoreTables.
+    THighScoreList* HighScoreList = nullptr;
 
     QWidget& Board;
     const TPictureLists& Lists;
