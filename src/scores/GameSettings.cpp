@@ -33,3 +33,33 @@ QString HighScoresSectionOf(int cards) {
         return HighScoresSection;
     return HighScoresSection + QString::number(cards);
 }
+
+TGrownUpSettings::TGrownUpSettings() {
+    for (const TSetting* setting : GrownUpSettings())
+        FValues.append({setting, setting->Default});
+}
+
+void TGrownUpSettings::Load(const TSettingsStore& store) {
+    for (auto& [setting, value] : FValues)
+        value = setting->Read(store);
+}
+
+QString TGrownUpSettings::Value(const TSetting& setting) const {
+    for (const auto& [known, value] : FValues)
+        if (known->Name == setting.Name)
+            return value;
+    return setting.Default;
+}
+
+void TGrownUpSettings::Store(const TSettingsStore& store,
+                             const QList<std::pair<QString, QString>>& values) {
+    TSettingsBatch batch;
+    for (const auto& [name, value] : values)
+        for (auto& [setting, current] : FValues)
+            if (setting->Name == name && setting->Knows(value)) {
+                current = value;
+                batch.WriteText(name, value);
+            }
+    if (!batch.Values().isEmpty())
+        store.WriteBatch(SettingsSection, batch);
+}

@@ -28,6 +28,28 @@ extern const TSetting HomepageSetting;
 // The settings of the window, in its order.
 QList<const TSetting*> GrownUpSettings();
 
+// The grown-ups' choices in effect for this run: read once at start-up, changed by the
+// settings window. A choice that could not be stored stays in effect all the same, as
+// the sound switch does.
+class TGrownUpSettings {
+public:
+    // Every setting's default.
+    TGrownUpSettings();
+
+    // Every setting as stored; never throws.
+    void Load(const TSettingsStore& store);
+    QString Value(const TSetting& setting) const;
+    // Puts the values (setting name to value) in effect, then stores them in one write.
+    // Unknown names and values are left out. Throws ERegistryException when the write fails.
+    void Store(const TSettingsStore& store, const QList<std::pair<QString, QString>>& values);
+
+    int BoardSize() const { return Value(BoardSizeSetting).toInt(); }
+    bool HomepageAllowed() const { return Value(HomepageSetting) != QLatin1String("0"); }
+
+private:
+    QList<std::pair<const TSetting*, QString>> FValues;
+};
+
 // Every board size, smallest first, and the one a new player starts on.
 inline constexpr int BoardSizes[] = {12, 24, 48};
 inline constexpr int DefaultBoardSize = 48;

@@ -6,8 +6,10 @@
 #include "Form2.h"
 #include "Form7.h"
 #include "Form9.h"
+#include "Form10.h"
 
 #include "scores/SettingsStore.h"
+#include "toolkit/Application.h"
 
 #include "BuildConfig.h"
 
@@ -54,6 +56,9 @@ void TForm1::LMDMMButton1Click() {
 }
 
 void TForm1::Image5Click() {
+    // Turned off by a grown-up: the button is gone, and nothing else may open the browser.
+    if (!Settings.HomepageAllowed())
+        return;
     Game->Timer1Off();
     const QUrl homepage = HomepageAddress();
     // Whether the desktop could open it changes nothing: the game pauses all the same.
@@ -62,6 +67,27 @@ void TForm1::Image5Click() {
     EnsureDialogs();
     if (Form2->ShowModal() == Toolkit::mrOk)
         Game->Timer1On();
+}
+
+void TForm1::SettingsButtonClick() {
+    Game->Timer1Off();
+    EnsureDialogs();
+    bool chosen = false;
+    try {
+        chosen = EditSettings(*Form10, Settings, *Game->SettingsStore);
+    } catch (const ERegistryException& e) {
+        // Not stored, but in effect for this run all the same.
+        chosen = true;
+        Toolkit::ShowError(e.Message());
+    }
+    if (chosen)
+        ShowHomepageButton();
+    Game->Timer1On();
+}
+
+void TForm1::ShowHomepageButton() {
+    if (LMDMMButton2)
+        LMDMMButton2->setVisible(Settings.HomepageAllowed());
 }
 
 bool IsWebAddress(const QUrl& url) {

@@ -75,7 +75,9 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     Game->InitGame();
+    Settings.Load(*Game->SettingsStore);
     ShowSoundSwitch();
+    ShowHomepageButton();
 }
 
 void TForm1::EnsureDialogs() {

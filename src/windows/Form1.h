@@ -4,6 +4,7 @@
 #include "media/PictureLists.h"
 #include "media/SoundOutput.h"
 #include "media/WaveList.h"
+#include "scores/GameSettings.h"
 #include "toolkit/HintWindow.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/PictureButton.h"
@@ -41,6 +42,8 @@ public:
     // The window's own buttons and the command column (Controls.cpp, Commands.cpp).
     Toolkit::TSmallButton* gomb_kilep = nullptr;
     Toolkit::TSmallButton* gomb_kicsinyit = nullptr;
+    // The grown-ups' settings, left of minimise.
+    Toolkit::TSmallButton* SettingsButton = nullptr;
     // New game; its Tag is the board's busy flag.
     Toolkit::TPictureButton* new_ = nullptr;
     Toolkit::TPictureButton* LMDMMButton4 = nullptr; // High scores
@@ -51,6 +54,8 @@ public:
     Toolkit::THintStyle* LMDShapeHint1 = nullptr;
     // Hands an address to the desktop's browser without waiting; replaced by tests.
     std::function<bool(const QUrl&)> OpenUrl;
+    // The grown-ups' choices in effect.
+    TGrownUpSettings Settings;
 
     // Makes the seven controls at their places, with their hints and handlers.
     void BuildControls();
@@ -62,6 +67,13 @@ public:
     void gomb_kicsinyitClick();
     void gomb_kicsinyitMouseEnter();
     void gomb_kicsinyitMouseExit();
+    // Opens the settings with the countdown stopped; what OK chose takes effect at once,
+    // a new board size with the next round.
+    void SettingsButtonClick();
+    void SettingsButtonMouseEnter();
+    void SettingsButtonMouseExit();
+    // The Visit homepage button is there only while the grown-ups allow it.
+    void ShowHomepageButton();
     // The six commands; each stops and restarts Timer1 by its own rule.
     void newClick();
     void Image1Click();

@@ -5,6 +5,7 @@
 #include "Form6.h"
 #include "Form7.h"
 #include "Form9.h"
+#include "Form10.h"
 #include "scores/Form3.h"
 #include "scores/Form4.h"
 
@@ -22,6 +23,7 @@ void CreateDialogs(TForm1& form1) {
     new TForm6(&form1);
     new TForm7(&form1);
     new TForm9(&form1);
+    new TForm10(&form1, form1.Lists);
 }
 
 std::unique_ptr<TForm1> CreateWindows() {

@@ -1,7 +1,7 @@
 // tumbalo-shots OUTDIR   writes main.png and one PNG per dialog, as
 //                        the screen shows them over the main window
 // tumbalo-shots --serve  shows the main window, then for each line read on
-//                        standard input: "Form2" (or 3 to 7, 9) shows that
+//                        standard input: "Form2" (or 3 to 7, 9, 10) shows that
 //                        dialog modally and answers "Form2 <result> <x> <y>";
 //                        "Tag <n>" sets Form5's bonus; "Score <text>" sets
 //                        Form6's figure
@@ -14,6 +14,7 @@
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
+#include "windows/Form10.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ std::map<QString, Toolkit::TDialogFrame*> Dialogs() {
     return {{QStringLiteral("Form2"), Form2}, {QStringLiteral("Form3"), Form3},
             {QStringLiteral("Form4"), Form4}, {QStringLiteral("Form5"), Form5},
             {QStringLiteral("Form6"), Form6}, {QStringLiteral("Form7"), Form7},
-            {QStringLiteral("Form9"), Form9}};
+            {QStringLiteral("Form9"), Form9}, {QStringLiteral("Form10"), Form10}};
 }
 
 int Screenshots(const QString& out) {
@@ -89,6 +90,7 @@ int Screenshots(const QString& out) {
     }
     Form4->RxLabel1->SetCaption(QStringLiteral("250"));
     Form4->Edit1->setText(QStringLiteral("Anonymous"));
+    Form10->Fill(Form1->Settings);
     for (const auto& [name, dialog] : Dialogs()) {
         QTimer::singleShot(800, dialog, [&ok, &out, name = name, dialog = dialog] {
             ok = ScreenAround(dialog->frameGeometry(), 24)
