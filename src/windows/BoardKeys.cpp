@@ -44,9 +44,9 @@ TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
     // takes the focus, so Tab leaves the board in one step.
     for (QWidget* command :
          {static_cast<QWidget*>(form.SettingsButton), static_cast<QWidget*>(form.new_),
-          static_cast<QWidget*>(form.LMDMMButton4),
-          static_cast<QWidget*>(form.Image3), static_cast<QWidget*>(form.LMDMMButton3),
-          static_cast<QWidget*>(form.LMDMMButton1), static_cast<QWidget*>(form.LMDMMButton2)})
+          static_cast<QWidget*>(form.LMDMMButton4), static_cast<QWidget*>(form.Image3),
+          static_cast<QWidget*>(form.LMDMMButton3), static_cast<QWidget*>(form.LMDMMButton1),
+          static_cast<QWidget*>(form.LMDMMButton2)})
         if (command) {
             command->setFocusPolicy(Qt::TabFocus);
             command->installEventFilter(this);

@@ -3,10 +3,10 @@
 #include "Commands.h"
 
 #include "Form1.h"
+#include "Form10.h"
 #include "Form2.h"
 #include "Form7.h"
 #include "Form9.h"
-#include "Form10.h"
 
 #include "scores/SettingsStore.h"
 #include "toolkit/Application.h"

@@ -1,11 +1,11 @@
 #include "Windows.h"
 
+#include "Form10.h"
 #include "Form2.h"
 #include "Form5.h"
 #include "Form6.h"
 #include "Form7.h"
 #include "Form9.h"
-#include "Form10.h"
 #include "scores/Form3.h"
 #include "scores/Form4.h"
 

@@ -2,10 +2,10 @@
 // command, and the shortcuts, each with the timer rule of its button.
 #include "KeyFixture.h"
 #include "scores/Form3.h"
+#include "windows/Form10.h"
 #include "windows/Form2.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
-#include "windows/Form10.h"
 
 namespace {
 
@@ -132,9 +132,8 @@ private slots:
             << int(Qt::Key_F1) << 0 << "LMDMMButton1" << 0 << "Form7" << true;
         QTest::newRow("sound") << int(Qt::Key_M) << 0 << "Image3" << 0 << QString() << true;
         QTest::newRow("quit") << int(Qt::Key_Q) << ctrl << "gomb_kilep" << 0 << QString() << true;
-        QTest::newRow("settings, OK")
-            << int(Qt::Key_Comma) << ctrl << "SettingsButton" << int(Toolkit::mrOk) << "Form10"
-            << true;
+        QTest::newRow("settings, OK") << int(Qt::Key_Comma) << ctrl << "SettingsButton"
+                                      << int(Toolkit::mrOk) << "Form10" << true;
         QTest::newRow("settings, closed")
             << int(Qt::Key_Comma) << ctrl << "SettingsButton" << 0 << "Form10" << true;
     }

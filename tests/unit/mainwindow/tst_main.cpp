@@ -4,12 +4,12 @@
 #include "scores/Form3.h"
 #include "scores/Form4.h"
 #include "windows/Form1.h"
+#include "windows/Form10.h"
 #include "windows/Form2.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
-#include "windows/Form10.h"
 #include "windows/Windows.h"
 
 #include <QElapsedTimer>
