@@ -15,6 +15,11 @@ struct TBoardShape {
     constexpr int ColumnOf(int n) const { return (n - 1) % Columns; }
     // The card at a zero-based row and column.
     constexpr int NumberAt(int row, int column) const { return row * Columns + column + 1; }
+    // A board of whole pairs, no more than there are faces: the unicorn and 24 creatures,
+    // one of which the unicorn replaces.
+    constexpr bool Valid() const {
+        return Rows > 0 && Columns > 0 && Count() % 2 == 0 && Pairs() <= 24;
+    }
 
     friend constexpr bool operator==(const TBoardShape&, const TBoardShape&) = default;
 };

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 TGame::TGame(TGameClock& clock, TRoundHost* host, TBoardShape shape)
-    : Shape(shape), Time(clock), Host(host) {
+    : Shape(shape.Valid() ? shape : StandardBoard), Time(clock), Host(host) {
     Time.Tick = [this] { Timer1Timer(); };
     MakeCards();
     Timer1On();
@@ -27,7 +27,7 @@ void TGame::InitGame() {
 }
 
 void TGame::SetShape(TBoardShape shape) {
-    if (Busy || shape.Count() < 2 || shape.Count() % 2 != 0)
+    if (Busy || !shape.Valid())
         return;
     Shape = shape;
     MakeCards();

@@ -16,7 +16,8 @@
 class TGame : public QObject {
     Q_OBJECT
 public:
-    // The countdown runs from here on; clock and host must outlive the game.
+    // The countdown runs from here on; clock and host must outlive the game. A shape that
+    // is not Valid() gives the standard board.
     TGame(TGameClock& clock, TRoundHost* host = nullptr, TBoardShape shape = StandardBoard);
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
@@ -44,7 +45,8 @@ public:
 
     // The counters of a fresh round and the first deal, every card face down.
     void InitGame();
-    // Another shape for the next round: new cards, face down, dealt. Not while Busy.
+    // Another shape for the next round: new cards, face down, dealt. Not while Busy, and
+    // not to a shape that is not Valid().
     void SetShape(TBoardShape shape);
 
     void SetFace(TKartya& card, qint32 face);

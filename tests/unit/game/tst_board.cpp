@@ -200,7 +200,7 @@ private slots:
     }
 
     // Changing the shape makes the new cards, face down and dealt, and is refused while
-    // a pair is evaluated or for a board of no pairs.
+    // a pair is evaluated, for a board of no pairs or of more pairs than there are faces.
     void SetShape() {
         TModelFixture f;
         int changed = 0;
@@ -212,13 +212,16 @@ private slots:
         QCOMPARE(f.Game.CardsLeft, 12);
         QCOMPARE(f.Game.OpenCount, quint8(0));
         QCOMPARE(FaceCounts(f.Game)[0], 2);
-        f.Game.SetShape({3, 3});
-        f.Game.SetShape({0, 4});
+        for (const TBoardShape wrong :
+             {TBoardShape{3, 3}, TBoardShape{0, 4}, TBoardShape{-2, -4}, TBoardShape{7, 8}})
+            f.Game.SetShape(wrong);
         QCOMPARE(f.Game.Shape, (TBoardShape{3, 4}));
         f.Clock.DuringWait = [&](qint32) { f.Game.SetShape(StandardBoard); };
         f.Turn(1, 2);
         QCOMPARE(f.Game.Shape, (TBoardShape{3, 4}));
         QCOMPARE(changed, 1);
+        TFakeClock clock;
+        QCOMPARE(TGame(clock, nullptr, {5, 5}).Shape, StandardBoard);
     }
 };
 
