@@ -19,14 +19,13 @@ QUrl HomepageAddress() {
 
 void TForm1::newClick() {
     // A pair is being evaluated: the board must not be reset under it.
-    if (new_->Tag != 1)
+    if (Game->Busy)
         return;
     Game->Timer1Off();
     EnsureDialogs();
-    if (Form9->ShowModal() == Toolkit::mrOk) {
-        Game->ResetBoard();
-        Game->Deal();
-    }
+    // On the board the grown-ups chose last, if that is another.
+    if (Form9->ShowModal() == Toolkit::mrOk)
+        Game->NewRound();
     Game->Timer1On();
 }
 
@@ -38,7 +37,7 @@ void TForm1::Image3Click() {
     Game->SoundOn = !Game->SoundOn;
     ShowSoundSwitch();
     // A store that cannot be written throws; the general error report shows it.
-    Game->SettingsStore->WriteSwitch(SettingsSection, QStringLiteral("Sound"), Game->SoundOn);
+    SettingsStore->WriteSwitch(SettingsSection, QStringLiteral("Sound"), Game->SoundOn);
 }
 
 void TForm1::Image2Click() {
@@ -74,14 +73,22 @@ void TForm1::SettingsButtonClick() {
     EnsureDialogs();
     bool chosen = false;
     try {
-        chosen = EditSettings(*Form10, Settings, *Game->SettingsStore);
+        chosen = EditSettings(*Form10, Settings, *SettingsStore);
     } catch (const ERegistryException& e) {
         // Not stored, but in effect for this run all the same.
         chosen = true;
         Toolkit::ShowError(e.Message());
     }
-    if (chosen)
+    if (chosen) {
         ShowHomepageButton();
+        // Another board comes with the next round; at once if none is under way, or if
+        // the player would rather start afresh now.
+        const TBoardShape wanted = BoardShapeOf(Settings.BoardSize());
+        Game->SetNextShape(wanted);
+        if (wanted != Game->Shape && !Game->Busy &&
+            (Game->Untouched || Form9->ShowModal() == Toolkit::mrOk))
+            Game->NewRound();
+    }
     Game->Timer1On();
 }
 

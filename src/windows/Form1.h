@@ -1,10 +1,14 @@
 #pragma once
 
+#include "BoardView.h"
+#include "SystemClock.h"
 #include "game/Game.h"
 #include "media/PictureLists.h"
 #include "media/SoundOutput.h"
 #include "media/WaveList.h"
 #include "scores/GameSettings.h"
+#include "scores/HighScoreTables.h"
+#include "scores/SettingsStore.h"
 #include "toolkit/HintWindow.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/PictureButton.h"
@@ -19,8 +23,10 @@
 
 class TBoardKeys;
 
-// The main window: the board, the counters and the commands beside them.
-class TForm1 : public QWidget {
+// The main window: the board, the counters and the commands beside them. It runs the
+// game: it shows the game's board and counters, asks the store and shows the dialogs the
+// game's round needs.
+class TForm1 : public QWidget, public TRoundHost {
     Q_OBJECT
 public:
     // Builds the controls, then runs FormCreate.
@@ -32,7 +38,14 @@ public:
     // Stops a sounding clip before the clips go. Null until OpenSound, and when the
     // machine has no sound module.
     std::unique_ptr<ISoundOutput> Player;
+    std::unique_ptr<TSettingsStore> SettingsStore;
+    // One table per board size; HighScoreList is the one of the board in play.
+    std::unique_ptr<THighScoreTables> HighScoreTables;
+    THighScoreList* HighScoreList = nullptr;
+    TSystemClock Clock;
     std::unique_ptr<TGame> Game;
+    // The cards on the window; made by FormCreate.
+    std::unique_ptr<TBoardView> Board;
     // Keyboard play on the board; made after the cards, gone before them.
     std::unique_ptr<TBoardKeys> Keys;
     // The skin, lowest of all controls: picture, shape and drag surface.
@@ -44,8 +57,7 @@ public:
     Toolkit::TSmallButton* gomb_kicsinyit = nullptr;
     // The grown-ups' settings, left of minimise.
     Toolkit::TSmallButton* SettingsButton = nullptr;
-    // New game; its Tag is the board's busy flag.
-    Toolkit::TPictureButton* new_ = nullptr;
+    Toolkit::TPictureButton* new_ = nullptr;         // New game
     Toolkit::TPictureButton* LMDMMButton4 = nullptr; // High scores
     Toolkit::ImageControl* Image3 = nullptr;         // the sound switch
     Toolkit::TPictureButton* LMDMMButton3 = nullptr; // Pause
@@ -56,6 +68,8 @@ public:
     std::function<bool(const QUrl&)> OpenUrl;
     // The grown-ups' choices in effect.
     TGrownUpSettings Settings;
+    // Plays a clip of hangok, as the game asks; replaced by tests.
+    std::function<void(int)> ClipPlayer;
 
     // Makes the seven controls at their places, with their hints and handlers.
     void BuildControls();
@@ -82,6 +96,9 @@ public:
     void LMDMMButton1Click();
     void Image5Click();
 
+    // Opens the settings, loads the high scores and the sound switch (a setting that
+    // cannot be read is reported and its default used), then sets up the game's first
+    // round and lays out its cards.
     void FormCreate();
     void FormShow();
     // Placed before the first showing: a window manager then maps it where it belongs.
@@ -95,7 +112,15 @@ public:
     bool DialogsCreated = false;
     // The high-score table, with the countdown stopped while it is open and started
     // again only when it is closed with its button.
-    void ShowHighScores();
+    void ShowHighScores() override;
+    // The unicorn dialog with the bonus gained, until it is closed.
+    void ShowUnicornBonus(qint32 bonus);
+
+    // What the end of a round asks.
+    bool Admits(qint32 score) override;
+    bool PlayAgain(qint32 score) override;
+    void EnterHighScore(qint32 score) override;
+    void Quit() override;
 
 signals:
     // The board has been painted for the first time.
@@ -107,11 +132,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value);
+
     bool FShown = false;
     bool FPlaced = false;
     bool FPainted = false;
     bool FSoundOpened = false;
 };
+
+// The board a grown-up's choice of cards is dealt on: 3 x 4, 4 x 6, or 6 x 8.
+TBoardShape BoardShapeOf(int cards);
 
 // The one main window of the program.
 extern TForm1* Form1;

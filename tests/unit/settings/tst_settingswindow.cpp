@@ -4,6 +4,7 @@
 #include "windows/Commands.h"
 #include "windows/Form10.h"
 #include "windows/Form2.h"
+#include "windows/Form9.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -47,7 +48,7 @@ private slots:
         bool shown = false, timerStood = false;
         WhenShown(Form10, [&] {
             shown = true;
-            timerStood = !f.Game().Timer1.isActive();
+            timerStood = !f.Game().Timer1Running();
             if (answer)
                 QTest::mouseClick(Form10->Button2, Qt::LeftButton);
             else
@@ -71,7 +72,7 @@ private slots:
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!Form10->isVisible());
         QVERIFY(timerStood);
-        QVERIFY(f.Game().Timer1.isActive());
+        QVERIFY(f.Game().Timer1Running());
     }
 
     // Cancel leaves the choices in effect and the file as they were; OK stores every
@@ -116,13 +117,65 @@ private slots:
         QVERIFY(again->LMDMMButton2->isHidden());
     }
 
+    // A size chosen on a fresh board deals it at once; chosen during a round, it asks
+    // first: Resume keeps the round, and the next round comes on the new board.
+    void BoardSizeFromTheWindow() {
+        TKeyFixture f;
+        QVERIFY(f.Active);
+        const auto choose = [](const char* cards) {
+            WhenShown(Form10, [cards] {
+                QTest::mouseClick(Form10->Choice(BoardSizeSetting, cards), Qt::LeftButton);
+                QTest::mouseClick(Form10->Button2, Qt::LeftButton);
+            });
+        };
+        int asked = 0;
+        const auto answer = [&asked](int result) {
+            WhenShown(Form9, [&asked, result] {
+                ++asked;
+                Form9->SetModalResult(result);
+            });
+        };
+        choose("12");
+        f.Form->SettingsButtonClick();
+        QCOMPARE(asked, 0);
+        QCOMPARE(f.Form->Board->Count(), 12);
+        QCOMPARE(f.Game().Shape, (TBoardShape{3, 4}));
+        QCOMPARE(f.Form->HighScoreList->Cards(), 12);
+        // Centred on the felt, the four columns in the middle of the eight.
+        QCOMPARE(f.Card(1).pos(), QPoint(14 + 2 * 78, 14 + 90 * 3 / 2));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&f.Card(5))->text(QAccessible::Name),
+                 "Card 5 of 12, face down");
+
+        f.Click(1);
+        choose("24");
+        answer(Toolkit::mrCancel); // Resume
+        f.Form->SettingsButtonClick();
+        QCOMPARE(asked, 1);
+        QCOMPARE(f.Form->Board->Count(), 12);
+        QVERIFY(f.Up(1));
+        QVERIFY(SettingsFile(f.Config).contains("Cards=24"));
+        answer(Toolkit::mrOk);
+        f.Key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(asked, 2);
+        QCOMPARE(f.Form->Board->Count(), 24);
+        QCOMPARE(f.Form->HighScoreList->Cards(), 24);
+
+        f.Click(3);
+        choose("48");
+        answer(Toolkit::mrOk); // New game
+        f.Form->SettingsButtonClick();
+        QCOMPARE(asked, 3);
+        QCOMPARE(f.Form->Board->Count(), 48);
+        QVERIFY(!f.Up(3));
+    }
+
     // Turned off, the homepage is out of reach of the mouse, the keys and a screen
     // reader; the browser never opens.
     void HomepageOffIsOutOfReach() {
         TKeyFixture f;
         QVERIFY(f.Active);
         f.Config.Write("[Settings]\nHomepage=0\n");
-        f.Form->Settings.Load(*f.Game().SettingsStore);
+        f.Form->Settings.Load(*f.Form->SettingsStore);
         f.Form->ShowHomepageButton();
         QList<QUrl> opened;
         f.Form->OpenUrl = [&opened](const QUrl& url) {
