@@ -21,21 +21,27 @@ inline QImage Art(const QString& file) {
 struct TLayout {
     int Rows = 6, Columns = 8;
     int Count() const { return Rows * Columns; }
+    // A board that fits the felt twice over shows its cards twice as large.
+    int Zoom() const { return 2 * Columns <= 8 && 2 * Rows <= 6 ? 2 : 1; }
     // Card n's top left, relative to the main window.
     QPoint Place(int n) const {
-        return {14 + (8 - Columns) * 78 / 2 + 78 * ((n - 1) % Columns),
-                14 + (6 - Rows) * 90 / 2 + 90 * ((n - 1) / Columns)};
+        const int z = Zoom();
+        return {14 + (8 - Columns * z) * 78 / 2 + 78 * z * ((n - 1) % Columns),
+                14 + (6 - Rows * z) * 90 / 2 + 90 * z * ((n - 1) / Columns)};
     }
-    QPoint Centre(int n) const { return Place(n) + QPoint(37, 43); }
+    QPoint Centre(int n) const { return Place(n) + QPoint(37, 43) * Zoom(); }
 };
 
 class TScreenReader {
 public:
     explicit TScreenReader(const TGameProcess& game, TLayout layout = {})
         : FGame(game), FLayout(layout) {
+        // Twice as large, the cards show the pictures at twice the density as they are.
+        const QString sharp = layout.Zoom() == 2 ? QStringLiteral("@2x") : QString();
         for (int i = 0; i < 25; ++i)
-            FFaces.append(Art(QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
-        FBack = Art(QStringLiteral("hatlapok/2.bmp"));
+            FFaces.append(
+                Art(QStringLiteral("kepek/%1%2.bmp").arg(i, 2, 10, QLatin1Char('0')).arg(sharp)));
+        FBack = Art(QStringLiteral("hatlapok/2%1.bmp").arg(sharp));
         for (int d = 0; d < 10; ++d)
             FDigits.append(Art(QStringLiteral("szamjegyek/%1.bmp").arg(d)));
     }

@@ -1,5 +1,6 @@
-// tumbalo-shots OUTDIR   writes main.png and one PNG per dialog, as
-//                        the screen shows them over the main window
+// tumbalo-shots OUTDIR   writes main.png, board-12.png, board-24.png and
+//                        board-48.png, and one PNG per dialog, as the
+//                        screen shows them over the main window
 // tumbalo-shots --serve  shows the main window, then for each line read on
 //                        standard input: "Form2" (or 3 to 7, 9, 10) shows that
 //                        dialog modally and answers "Form2 <result> <x> <y>";
@@ -81,6 +82,14 @@ int Screenshots(const QString& out) {
     Form1->show();
     Wait(1200);
     bool ok = ScreenAround(Form1->frameGeometry(), 24).save(out + QStringLiteral("/main.png"));
+    // The boards a grown-up can choose, the whole one last as the game starts on it.
+    for (const int cards : {12, 24, 48}) {
+        Form1->Game->SetShape(BoardShapeOf(cards));
+        Wait(300);
+        ok = ScreenAround(Form1->frameGeometry(), 24)
+                 .save(out + QStringLiteral("/board-%1.png").arg(cards)) &&
+             ok;
+    }
     Form5->Tag = 125;
     Form6->RxLabel1->SetCaption(QStringLiteral("250"));
     const THighScoreList& table = *Form1->HighScoreList;

@@ -141,8 +141,10 @@ private slots:
         QCOMPARE(f.Form->Board->Count(), 12);
         QCOMPARE(f.Game().Shape, (TBoardShape{3, 4}));
         QCOMPARE(f.Form->HighScoreList->Cards(), 12);
-        // Centred on the felt, the four columns in the middle of the eight.
-        QCOMPARE(f.Card(1).pos(), QPoint(14 + 2 * 78, 14 + 90 * 3 / 2));
+        // Twice as large, filling the felt.
+        QCOMPARE(f.Card(1).geometry(), QRect(14, 14, 148, 172));
+        QCOMPARE(f.Card(12).geometry().bottomRight(),
+                 QPoint(14 + 3 * 156 + 147, 14 + 2 * 180 + 171));
         QCOMPARE(QAccessible::queryAccessibleInterface(&f.Card(5))->text(QAccessible::Name),
                  "Card 5 of 12, face down");
 
