@@ -132,7 +132,7 @@ const Creature Creatures[25] = {
     {"Deer", 0x1F98C, nullptr, nullptr, 60, {0, 0}},
     {"Elephant", 0, "elephant.svg", nullptr, 62, {0, 0}, 120},
     {"Fox", 0x1F98A, nullptr, nullptr, 56, {0, 0}},
-    {"Goose", 0, "goose.svg", nullptr, 68, {0, 0}},
+    {"Goose", 0, "goose.svg", nullptr, 68, {0, 0}, 170},
     {"Hippo", 0x1F99B, nullptr, HippoColours, 62, {0, 0}, 150},
     {"Iguana", 0, "iguana.svg", nullptr, 64, {0, 0}},
     {"Jellyfish", 0x1FABC, nullptr, nullptr, 58, {0, 0}},
