@@ -125,7 +125,7 @@ void BoldSpots(QImage& art) {
 }
 
 const Creature Creatures[25] = {
-    {"Unicorn", 0, "unicorn.svg", nullptr, 66, {1, 2}, 115},
+    {"Unicorn", 0, "unicorn.svg", nullptr, 66, {1, 0}, 115},
     {"Ant", 0x1F41C, nullptr, nullptr, 56, {0, 0}},
     {"Bee", 0, "bee.svg", nullptr, 60, {0, 2}},
     {"Cat", 0, "cat.svg", nullptr, 62, {0, 1}},
