@@ -171,6 +171,30 @@ private slots:
         QVERIFY(!f.Up(3));
     }
 
+    // A file that cannot be written: the report says so, and the choices stay in effect
+    // for this run, as a toggled sound switch does.
+    void StoreFailureKeepsTheChoices() {
+        TKeyFixture f;
+        QVERIFY(f.Active);
+        QFile blocker(f.Config.Path() + QStringLiteral("/Quarnhelm"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder belongs
+        blocker.close();
+        QStringList reports;
+        Toolkit::SetErrorReporter([&](const QString& text) { reports << text; });
+        WhenShown(Form10, [] {
+            QTest::mouseClick(Form10->Choice(BoardSizeSetting, "24"), Qt::LeftButton);
+            QTest::mouseClick(Form10->Choice(HomepageSetting, "0"), Qt::LeftButton);
+            QTest::mouseClick(Form10->Button2, Qt::LeftButton);
+        });
+        f.Form->SettingsButtonClick();
+        Toolkit::SetErrorReporter({});
+        QCOMPARE(reports, QStringList{QStringLiteral(
+                              "Failed to create key Software\\Quarnhelm\\Tumbalo\\Settings.")});
+        QCOMPARE(f.Form->Board->Count(), 24);
+        QVERIFY(f.Form->LMDMMButton2->isHidden());
+        QVERIFY(f.Game().Timer1Running());
+    }
+
     // Turned off, the homepage is out of reach of the mouse, the keys and a screen
     // reader; the browser never opens.
     void HomepageOffIsOutOfReach() {
