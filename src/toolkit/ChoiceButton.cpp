@@ -2,6 +2,7 @@
 
 #include "BitmapList.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace Toolkit {
@@ -33,6 +34,23 @@ void TChoiceButton::paintEvent(QPaintEvent* event) {
     p.setPen(QPen(QColor(232, 136, 22), 3));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+}
+
+} // namespace Toolkit
+
+namespace Toolkit {
+
+void TChoiceButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            click();
+            return;
+        default:
+            break;
+        }
+    QToolButton::keyPressEvent(event);
 }
 
 } // namespace Toolkit

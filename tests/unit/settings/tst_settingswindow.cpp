@@ -75,6 +75,36 @@ private slots:
         QVERIFY(f.Game().Timer1Running());
     }
 
+    // The window from the keyboard alone: the first choice has the focus, the arrows
+    // choose within a row, Tab goes on to the next row, Enter on OK stores.
+    void FromTheKeyboard() {
+        TKeyFixture f;
+        QVERIFY(f.Active);
+        bool done = false;
+        WhenShown(Form10, [&] {
+            QWindow* dialog = Form10->windowHandle();
+            QCOMPARE(Form10->focusWidget(), Form10->Choice(BoardSizeSetting, "12"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QVERIFY(Form10->Choice(BoardSizeSetting, "12")->isChecked());
+            QTest::keyClick(dialog, Qt::Key_Right);
+            QVERIFY(Form10->Choice(BoardSizeSetting, "24")->isChecked());
+            QTest::keyClick(dialog, Qt::Key_Tab);
+            QVERIFY(Form10->focusWidget()->objectName().startsWith("Homepage"));
+            QTest::keyClick(dialog, Qt::Key_Right);
+            QVERIFY(Form10->Choice(HomepageSetting, "0")->isChecked());
+            QTest::keyClick(dialog, Qt::Key_Tab);
+            QCOMPARE(Form10->focusWidget(), Form10->Button2);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            done = true;
+        });
+        f.Key(Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(done);
+        QCOMPARE(f.Form->Board->Count(), 24);
+        QVERIFY(f.Form->LMDMMButton2->isHidden());
+        const QByteArray stored = SettingsFile(f.Config);
+        QVERIFY2(stored.contains("Cards=24") && stored.contains("Homepage=0"), stored.constData());
+    }
+
     // Cancel leaves the choices in effect and the file as they were; OK stores every
     // row at once, and a new start finds them.
     void CancelChangesNothingAndOkStores() {
