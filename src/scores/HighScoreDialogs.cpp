@@ -4,16 +4,6 @@
 
 #include <optional>
 
-namespace {
-
-// A name whose store failed: the next dialog offers it all the same.
-std::optional<QString>& UnsavedLastUser() {
-    static std::optional<QString> name;
-    return name;
-}
-
-} // namespace
-
 void ShowHighScores(TForm3& form3, const THighScoreList& table, QTimer& timer1) {
     timer1.stop();
     for (int row = 1; row <= TForm3::Rows; ++row) {
@@ -35,8 +25,8 @@ void EnterHighScore(TForm4& form4, const TSettingsStore& store, THighScoreList& 
     const QString anonymous = QStringLiteral("Anonymous");
     form4.RxLabel1->SetCaption(QString::number(score));
     QString offered = anonymous;
-    if (UnsavedLastUser()) {
-        offered = *UnsavedLastUser();
+    if (form4.UnsavedName) {
+        offered = *form4.UnsavedName;
     } else {
         // A file that cannot be read must not cost the child the score: the name is asked
         // all the same.
@@ -54,9 +44,9 @@ void EnterHighScore(TForm4& form4, const TSettingsStore& store, THighScoreList& 
     std::optional<QString> failure;
     try {
         store.WriteText(SettingsSection, lastUser, name);
-        UnsavedLastUser().reset();
+        form4.UnsavedName.reset();
     } catch (const ERegistryException& e) {
-        UnsavedLastUser() = name;
+        form4.UnsavedName = name;
         failure = e.Message();
     }
     bool kept = false;

@@ -217,10 +217,17 @@ void Pause(std::chrono::milliseconds pause) {
         std::this_thread::sleep_for(pause);
         return;
     }
-    QEventLoop loop;
-    QTimer::singleShot(pause, &loop, &QEventLoop::quit);
+    // Not exec(): a quit asked for meanwhile is for the main loop, and would end this one at
+    // once, for every pause after it.
+    bool over = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&over] { over = true; });
+    timer.start(pause);
     const Toolkit::NestedLoop nested;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QEventLoop loop;
+    while (!over)
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 // Every copy of the game takes an flock on the maker's folder around a save; the kernel lets
@@ -559,10 +566,16 @@ void TSettingsStore::Update(
             throw ERegistryException::SetDataFailed(batch.Values().first().first);
     };
 
-    const auto deadline = TClock::now() + WriteTimeout;
-    const TFolderLock folderLock(location->Folder, deadline);
-    if (!folderLock.Held())
+    // A copy that kept the lock through a whole wait is stuck (stopped, or hung): a write
+    // right after that one tries once, so the game does not stand still twice for it.
+    const auto now = TClock::now();
+    const bool stuck = FGaveUp && now - *FGaveUp < WriteTimeout;
+    const TFolderLock folderLock(location->Folder, stuck ? now : now + WriteTimeout);
+    if (!folderLock.Held()) {
+        FGaveUp = TClock::now();
         return fail();
+    }
+    FGaveUp.reset();
     RemoveLeftoverTemporaries(location->Folder, QFileInfo(location->File).fileName());
 
     const TSettingsFile file = OpenSettingsFile(location->File);

@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 #include <utility>
 
@@ -105,4 +107,6 @@ private:
     };
     // Damaged files already reported, so one file is reported once.
     mutable QList<TFileId> FReported;
+    // When a write last gave up waiting for another copy's lock.
+    mutable std::optional<std::chrono::steady_clock::time_point> FGaveUp;
 };
