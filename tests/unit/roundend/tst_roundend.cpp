@@ -358,6 +358,44 @@ private slots:
                  QStringLiteral("Ben"));
     }
 
+    // Settings that are not text read as missing: no report at start or at the round end,
+    // the name is asked with the default offered, and the score is stored as text.
+    void SettingsNotTextStillStoreTheScore_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("byte arrays")
+            << QByteArray("[Settings]\nLastuser=@ByteArray(Kid)\nSound=@ByteArray(0)\n"
+                          "[HighScores]\nnev1=@ByteArray(Al)\npont1=@ByteArray(900)\n")
+            << "Anonymous";
+        QTest::newRow("variants")
+            << QByteArray("[Settings]\nLastuser=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+                          "Sound=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0)\n"
+                          "[HighScores]\npont10=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+            << "Anonymous";
+    }
+    void SettingsNotTextStillStoreTheScore() {
+        QFETCH(QByteArray, file);
+        TRoundFixture f(file);
+        QVERIFY(f.Game().SoundOn);
+        QCOMPARE(f.Game().HighScoreList->Entry(1).Pont, 400);
+        QString offered;
+        TRoundFixture::WhenShown(Form4, [&] {
+            offered = Form4->Edit1->text();
+            Form4->Edit1->setText(QStringLiteral("Kid"));
+            Form4->Button1->click();
+        });
+        TRoundFixture::WhenShown(Form3, [] { Form3->Button1->click(); });
+        f.PlayRound(410);
+        QTEST(offered, "offered");
+        QCOMPARE(f.Errors, QStringList());
+        QVERIFY(f.FreshBoard());
+        QSettings stored(f.SettingsFile(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Settings/Lastuser")),
+                 QVariant(QStringLiteral("Kid")));
+        QCOMPARE(stored.value(QStringLiteral("HighScores/nev1")), QVariant(QStringLiteral("Kid")));
+        QCOMPARE(stored.value(QStringLiteral("HighScores/pont1")), QVariant(QStringLiteral("410")));
+    }
+
     // Two rounds one after the other, each reaching the table: both entries are kept.
     void SeveralRoundsInARow() {
         TRoundFixture f;
