@@ -410,34 +410,41 @@ bool Store(const TSettingsFile& file, const TLocation& location,
     const QByteArray folderPath = QFile::encodeName(folder);
     const QByteArray temporary = folderPath + '/' + TemporaryName(QFileInfo(target).fileName());
 
-    // An unnamed file first, so a writer killed while writing leaves nothing behind; the
-    // name comes only just before the rename.
-    TFd fd(::open(folderPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    const bool unnamed = fd.Valid();
-    if (!unnamed)
-        fd = TFd(::open(temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                        0666));
-    if (!fd.Valid())
-        return false;
-    bool named = !unnamed;
+    const mode_t mode = file.Kind == TSettingsFile::Regular ? file.Info.st_mode & 07777 : 0;
     struct stat made {};
+    bool named = false;
     const auto discard = [&] {
         if (named)
             RemoveIfSame(temporary, made);
         return false;
     };
-    if (::fstat(fd.Get(), &made) != 0)
-        return discard();
-    if (file.Kind == TSettingsFile::Regular)
-        ::fchmod(fd.Get(), file.Info.st_mode & 07777);
-    if (!WriteAll(fd.Get(), *content))
-        return discard();
-    if (unnamed) {
+    // An unnamed file first, so a writer killed while writing leaves nothing behind; the
+    // name comes only just before the rename.
+    if (TFd fd(::open(folderPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        fd.Valid()) {
+        if (mode)
+            ::fchmod(fd.Get(), mode);
+        if (!WriteAll(fd.Get(), *content))
+            return false;
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd.Get());
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(),
-                     AT_SYMLINK_FOLLOW) != 0)
+        named = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(),
+                         AT_SYMLINK_FOLLOW) == 0;
+        if (named && ::lstat(temporary.constData(), &made) != 0)
+            return false;
+    }
+    // Where the file system (or a missing /proc) does not allow that, a named one.
+    if (!named) {
+        const TFd fd(::open(temporary.constData(),
+                            O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!fd.Valid())
             return false;
         named = true;
+        if (::fstat(fd.Get(), &made) != 0)
+            return discard();
+        if (mode)
+            ::fchmod(fd.Get(), mode);
+        if (!WriteAll(fd.Get(), *content))
+            return discard();
     }
     if (::rename(temporary.constData(), targetPath.constData()) != 0)
         return discard();
