@@ -23,7 +23,13 @@ private slots:
         QFETCH(int, number);
         QFETCH(bool, inDialog);
         TGameProcess game;
-        QVERIFY(game.Start());
+        // An end this soon after the start may leave Qt's D-Bus thread behind; the leak
+        // report then needs whole stacks to tell it for Qt's (the suppressions name it).
+        QStringList environment;
+        if (const QByteArray asan = qgetenv("ASAN_OPTIONS"); !asan.isEmpty())
+            environment << QString::fromLocal8Bit("ASAN_OPTIONS=" + asan +
+                                                  ":fast_unwind_on_malloc=0");
+        QVERIFY(game.Start(environment));
         if (inDialog) {
             game.ClickAt(655 + 20, 330 + 20); // High scores
             QTRY_COMPARE_WITH_TIMEOUT(
