@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -168,6 +169,36 @@ void Drag(const QPoint& from, const QPoint& by) {
         Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
         Settle(30);
     }
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void DragWindow(const QString& window, const QPoint& from, const QPoint& by, qint64 late) {
+    const auto moveTo = [](const QPoint& at) {
+        Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    };
+    const QPoint start = WindowGeometry(window).topLeft();
+    moveTo(from);
+    Settle(50);
+    if (late)
+        ::kill(pid_t(late), SIGSTOP);
+    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 4; ++step) {
+        if (late && step == 3)
+            ::kill(pid_t(late), SIGCONT);
+        moveTo(from + by * step / 4);
+        Settle(30);
+    }
+    // A window manager moves the window only from the first motion after it has read
+    // the request; until the window moves, the pointer keeps stirring at the end.
+    const QPoint end = from + by;
+    QDeadlineTimer deadline(5000);
+    for (int nudge = 1; WindowGeometry(window).topLeft() == start && !deadline.hasExpired();
+         nudge = -nudge) {
+        moveTo(end + QPoint(nudge, 0));
+        Settle(50);
+    }
+    moveTo(end);
+    Settle(50);
     Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 

@@ -67,6 +67,11 @@ void RaiseWindow(const QString& window);
 // Presses the left button at a point of the screen, moves by the given distance
 // in four steps and releases.
 void Drag(const QPoint& from, const QPoint& by);
+// Drags a window by its skin from a point of the screen by the given distance, as a
+// hand does: it keeps stirring at the end until the window has moved at all, then
+// releases there. With late, that process is stopped from just before the press until
+// half the way is gone, as a busy machine answers a press.
+void DragWindow(const QString& window, const QPoint& from, const QPoint& by, qint64 late = 0);
 // The whole screen as the X server shows it.
 QImage GrabScreen();
 // Processes events for the given time (real windows need real time to react).
