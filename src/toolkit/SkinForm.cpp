@@ -84,8 +84,9 @@ bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom)
 bool StartSystemMoveFrom(QWindow* handle, QPointF global) {
 #if QT_CONFIG(xcb)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && handle) {
-        xcb_connection_t* connection = x11->connection();
+    // The offscreen platform answers for X11 too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection && handle) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         static const xcb_atom_t moveResize = Atom(connection, "_NET_WM_MOVERESIZE");
         if (!Supported(connection, screen->root, moveResize))
