@@ -9,12 +9,14 @@
 #include "windows/Form2.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
+#include "windows/NoBrowserDialog.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -474,8 +476,9 @@ private slots:
         QCOMPARE(fix.Main->Image3->Picture(), fix.Main->Lists.gombok.Item(15));
     }
 
-    // Visit homepage hands the fixed address to the desktop before pausing; a desktop
-    // that cannot open it changes nothing else.
+    // Visit homepage hands the fixed address to the desktop before pausing. A desktop
+    // that cannot open it (no browser) brings a message naming the address first; the
+    // pause follows all the same, and "Resume" starts the countdown.
     void Homepage_data() {
         QTest::addColumn<bool>("opens");
         QTest::newRow("opened") << true;
@@ -486,11 +489,33 @@ private slots:
         TMainFixture fix;
         QVERIFY(fix.Exposed);
         fix.OpenWorks = opens;
-        QList<QUrl> openedBefore;
-        const auto during = fix.Command(fix.Main->LMDMMButton2, TAnswer::Ok,
-                                        [&](QWidget*) { openedBefore = fix.Opened; });
-        QCOMPARE(during.Dialog, Form2);
-        QCOMPARE(openedBefore, QList<QUrl>{HomepageAddress()});
+        QList<QWidget*> dialogs;
+        QList<QList<QUrl>> openedBefore;
+        QString named;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || (!dialogs.isEmpty() && dialogs.last() == dialog) ||
+                !QTest::qWaitForWindowActive(dialog))
+                return;
+            dialogs << dialog;
+            openedBefore << fix.Opened;
+            if (auto* message = qobject_cast<TNoBrowserDialog*>(dialog))
+                named = message->Address->Caption();
+            TMainFixture::Answer(dialog, TAnswer::Ok);
+        });
+        poll.start();
+        fix.Click(fix.Main->LMDMMButton2);
+        poll.stop();
+        QCOMPARE(dialogs.size(), opens ? 1 : 2);
+        QCOMPARE(dialogs.last(), Form2);
+        if (!opens) {
+            QVERIFY(qobject_cast<TNoBrowserDialog*>(dialogs.first()));
+            QCOMPARE(named, HomepageAddress().toString());
+        }
+        for (const auto& opened : openedBefore)
+            QCOMPARE(opened, QList<QUrl>{HomepageAddress()});
         QCOMPARE(fix.Opened.size(), 1);
         QVERIFY(fix.Main->Game->Timer1.isActive());
     }
