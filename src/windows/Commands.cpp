@@ -9,6 +9,7 @@
 #include "NoBrowserDialog.h"
 
 #include "scores/SettingsStore.h"
+#include "toolkit/Application.h"
 
 #include "BuildConfig.h"
 
@@ -64,6 +65,9 @@ void TForm1::Image5Click() {
         if (!dialog)
             dialog = new TNoBrowserDialog(this, homepage.toString());
         dialog->ShowModal();
+        // Closed because the program is ending: no pause to open after it.
+        if (Toolkit::Terminated())
+            return;
     }
     EnsureDialogs();
     if (Form2->ShowModal() == Toolkit::mrOk)

@@ -111,6 +111,16 @@ struct TMainFixture {
     }
 };
 
+// Counts the times a window is shown, however briefly.
+struct TShowSpy : QObject {
+    int Shown = 0;
+    explicit TShowSpy(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        Shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
 QString StoredSound(const TFreshConfig& config) {
     QSettings file(config.Path() + QStringLiteral("/Quarnhelm/Tumbalo.conf"), QSettings::IniFormat);
     return file.value(QStringLiteral("Settings/Sound")).toString();
@@ -516,6 +526,31 @@ private slots:
             QCOMPARE(opened, QList<QUrl>{HomepageAddress()});
         QCOMPARE(fix.Opened.size(), 1);
         QVERIFY(fix.Main->Clock.Timer1.isActive());
+    }
+
+    // Asked to end while the no-browser message is up (the system's close command), the
+    // game ends there: no pause comes up after the message.
+    void HomepageMessageWhileEnding() {
+        TMainFixture fix;
+        QVERIFY(fix.Exposed);
+        fix.OpenWorks = false;
+        bool messageShown = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (qobject_cast<TNoBrowserDialog*>(dialog) && !messageShown) {
+                messageShown = true;
+                Toolkit::Terminate();
+            }
+        });
+        poll.start();
+        QVERIFY(Form2);
+        TShowSpy pause(Form2);
+        fix.Click(fix.Main->LMDMMButton2);
+        QVERIFY(messageShown);
+        QCOMPARE(pause.Shown, 0);
+        QVERIFY(!Form2->isVisible());
     }
 
     // Only a web address is ever handed on.
