@@ -211,6 +211,13 @@ void Settle(int ms) {
     QTest::qWait(ms);
 }
 
+QStringList WholeLeakStacks() {
+    const QByteArray asan = qgetenv("ASAN_OPTIONS");
+    if (asan.isEmpty())
+        return {};
+    return {QString::fromLocal8Bit("ASAN_OPTIONS=" + asan + ":fast_unwind_on_malloc=0")};
+}
+
 TGameProcess::TGameProcess() = default;
 
 TGameProcess::~TGameProcess() {

@@ -77,6 +77,11 @@ QImage GrabScreen();
 // Processes events for the given time (real windows need real time to react).
 void Settle(int ms = 200);
 
+// Environment for a game that ends soon after its start: under the sanitizers, leak
+// reports with whole stacks, so that the suppression for Qt's D-Bus thread (which such
+// an end may leave behind) can tell it apart. Empty in a plain build.
+QStringList WholeLeakStacks();
+
 // The real game, started on the test's display with a fresh settings folder.
 class TGameProcess {
 public:

@@ -65,7 +65,7 @@ private slots:
         if (manager)
             QVERIFY(wm.Start());
         TGameProcess game;
-        QVERIFY(game.Start());
+        QVERIFY(game.Start(WholeLeakStacks()));
         QVERIFY(BoardPainted(game));
         const QRect g = game.Geometry();
         const QImage rest = Art(QStringLiteral("gombok/00.bmp"));
@@ -90,7 +90,7 @@ private slots:
         TWindowManager wm;
         QVERIFY(wm.Start());
         TGameProcess game;
-        QVERIFY(game.Start());
+        QVERIFY(game.Start(WholeLeakStacks()));
         const TScreenReader reader(game);
         QTRY_COMPARE_WITH_TIMEOUT(reader.Bonus(), QStringLiteral("299"), 3000);
         game.ClickAt(709, 26);
@@ -115,7 +115,7 @@ private slots:
         if (manager)
             QVERIFY(wm.Start());
         TGameProcess game;
-        QVERIFY(game.Start());
+        QVERIFY(game.Start(WholeLeakStacks()));
         QVERIFY(BoardPainted(game));
         const QRect before = game.Geometry();
         const QPoint corner = before.topLeft() + QPoint(655 + 1, 417 + 1); // Pause
@@ -150,7 +150,7 @@ private slots:
         if (manager)
             QVERIFY(wm.Start());
         TGameProcess game;
-        QVERIFY(game.Start());
+        QVERIFY(game.Start(WholeLeakStacks()));
         QVERIFY(BoardPainted(game));
         const QRect g = game.Geometry();
         const QImage over = Art(QStringLiteral("gombok/10.bmp"));
@@ -190,9 +190,11 @@ private slots:
         const QTemporaryDir nothing; // a PATH with no program on it
         QVERIFY(nothing.isValid());
         TGameProcess game;
-        QVERIFY(game.Start({QStringLiteral("PATH=") + nothing.path(),
-                            QStringLiteral("BROWSER=") + nothing.path() + QStringLiteral("/none"),
-                            QStringLiteral("XDG_CURRENT_DESKTOP=")}));
+        QVERIFY(
+            game.Start(WholeLeakStacks() + QStringList{QStringLiteral("PATH=") + nothing.path(),
+                                                       QStringLiteral("BROWSER=") + nothing.path() +
+                                                           QStringLiteral("/none"),
+                                                       QStringLiteral("XDG_CURRENT_DESKTOP=")}));
         QVERIFY(BoardPainted(game));
         const qint64 pid = game.Process().processId();
         const auto dialogOfSize = [pid](const QString& title) {
