@@ -6,7 +6,7 @@
 #include "Form6.h"
 #include "Windows.h"
 
-#include "scores/HighScoreDialogs.h"
+#include "HighScoreDialogs.h"
 
 #include "media/Skins.h"
 #include "toolkit/Application.h"
@@ -37,9 +37,12 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         ts[i] = new Toolkit::ImageControl(this);
         ts[i]->setGeometry(digitLeft[i], 229, 16, 20);
     }
+    // Only the display whose number changed is drawn again.
     connect(Game.get(), &TGame::CountersChanged, this, [this] {
-        ShowDigits(ub, Game->Bonus);
-        ShowDigits(ts, Game->Score);
+        if (Game->Bonus != FShownBonus)
+            ShowDigits(ub, FShownBonus = Game->Bonus);
+        if (Game->Score != FShownScore)
+            ShowDigits(ts, FShownScore = Game->Score);
     });
     BuildControls();
     hangok = LoadClips();

@@ -3,7 +3,7 @@
 #include "BoardReader.h"
 #include "X11Fixture.h"
 
-#include "scores/Form3.h"
+#include "windows/Form3.h"
 #include "scores/HighScoreList.h"
 
 #include <QDir>

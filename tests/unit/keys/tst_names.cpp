@@ -1,7 +1,7 @@
 // What a screen reader finds in the windows: names, roles, the tree and the actions.
 #include "KeyFixture.h"
-#include "scores/Form3.h"
-#include "scores/Form4.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/BoardAccessible.h"
 #include "windows/Form2.h"
 #include "windows/Form5.h"
