@@ -69,6 +69,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
+    // The store's waits for another copy are loops of their own in the toolkit's count.
+    SetStoreLoopGuard([] { return std::make_shared<Toolkit::NestedLoop>(); });
     SettingsStore = std::make_unique<TSettingsStore>();
     HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);
     try {
