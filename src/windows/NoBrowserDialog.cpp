@@ -1,6 +1,6 @@
 #include "NoBrowserDialog.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -8,6 +9,12 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+
+// Card n's top-left corner in the main window, as a player sees the board of six rows of
+// eight, in logical pixels.
+inline QPoint CardPlace(int n) {
+    return {78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14};
+}
 
 // A private Xvfb server for one test process.
 class TXServer {

@@ -1,8 +1,8 @@
 // Playing the board from the keyboard, and the focus ring that shows where.
 #include "KeyFixture.h"
-#include "scores/Form3.h"
-#include "scores/Form4.h"
 #include "windows/Form2.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 
 using TMove = TBoardKeys::TMove;
