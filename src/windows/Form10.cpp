@@ -1,6 +1,6 @@
 #include "Form10.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 #include <QFontMetrics>
 
