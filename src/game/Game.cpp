@@ -18,12 +18,18 @@ void TGame::MakeCards() {
     FirstCard = SecondCard = nullptr;
     OpenCount = 0;
     CardsLeft = Shape.Count();
+    Computer.Clear(Shape.Count());
 }
 
 void TGame::InitGame() {
     CardsLeft = Shape.Count();
+    Players = NextPlayers;
+    Turn = 0;
+    PlayerScores = {};
     SetBonus(300);
     SetScore(0);
+    if (Players != TPlayers::One)
+        emit TurnChanged(0);
     Deal();
 }
 
@@ -47,6 +53,9 @@ void TGame::FlipUp(TKartya& card) {
     SecondCard = &card;
     ++OpenCount;
     card.FaceUp = true;
+    // The creature sees every card turned up, its own and the child's.
+    if (Players == TPlayers::Computer)
+        Computer.Saw(card.Number, card.Tag);
     emit CardTurned(card.Number);
 }
 
@@ -60,6 +69,7 @@ void TGame::Remove(TKartya& card) {
     card.Gone = true;
     --OpenCount;
     --CardsLeft;
+    Computer.Gone(card.Number);
     emit CardGone(card.Number);
 }
 
@@ -101,6 +111,7 @@ void TGame::Deal() {
         }
     }
     Untouched = true;
+    Computer.Clear(count);
     emit Dealt();
 }
 
@@ -111,6 +122,8 @@ void TGame::SetBonus(qint32 value) {
 
 void TGame::SetScore(qint32 value) {
     Score = std::min(std::max(value, 0), 999);
+    if (Players != TPlayers::One)
+        PlayerScores[size_t(Turn)] = Score;
     emit CountersChanged();
 }
 
@@ -147,6 +160,13 @@ void TGame::Click(int n) {
     // A gone card cannot be clicked on screen; nor may a command that names it.
     if (!card.Active || card.Gone)
         return;
+    // The creature's turn is its own, and cannot be hurried.
+    if (ComputerTurn() || FComputerPlaying)
+        return;
+    TurnUp(card);
+}
+
+void TGame::TurnUp(TKartya& card) {
     if (!card.FaceUp) {
         PlayClip(0);
         FlipUp(card);
@@ -181,15 +201,56 @@ void TGame::EvaluatePair() {
         WaitMs(1000);
         FlipDown(first);
         FlipDown(second);
+        if (Players != TPlayers::One)
+            PassTurn();
     }
     EnableCards();
     SetBusy(false);
     if (CardsLeft == 0)
         EndRound();
+    else if (ComputerTurn())
+        PlayComputer();
+}
+
+void TGame::PassTurn() {
+    Turn = 1 - Turn;
+    Score = PlayerScores[size_t(Turn)];
+    emit CountersChanged();
+    emit TurnChanged(Turn);
+}
+
+void TGame::PlayComputer() {
+    // Its own pairs are evaluated from inside this loop.
+    if (FComputerPlaying)
+        return;
+    FComputerPlaying = true;
+    const quint64 round = FRound;
+    const auto stopped = [&] { return round != FRound || (Host && Host->Ending()); };
+    while (!stopped() && CardsLeft > 0 && ComputerTurn()) {
+        // Nothing may start a new round or turn a card while the creature plays.
+        DisableCards();
+        SetBusy(true);
+        Computer.Fade();
+        const int first = Computer.ChooseFirst(*this);
+        WaitMs(ComputerPace);
+        if (stopped() || first == 0)
+            break;
+        TurnUp(Cards[size_t(first)]);
+        WaitMs(ComputerPace);
+        const int second = stopped() ? 0 : Computer.ChooseSecond(*this, first);
+        if (second == 0)
+            break;
+        TurnUp(Cards[size_t(second)]);
+    }
+    FComputerPlaying = false;
 }
 
 void TGame::EndRound() {
     emit RoundOver(Score);
+    if (Players != TPlayers::One) {
+        EndRoundOfTwo();
+        return;
+    }
     if (!Host) {
         NextBoard();
         return;
@@ -209,7 +270,19 @@ void TGame::EndRound() {
     NextBoard();
 }
 
+void TGame::EndRoundOfTwo() {
+    // The winner is cheered, as a high score is.
+    PlayClip(3);
+    if (!Host || Host->PlayAgainTogether(PlayerScores)) {
+        Timer1On();
+        NextBoard();
+    } else {
+        Host->Quit();
+    }
+}
+
 void TGame::ResetBoard() {
+    ++FRound;
     for (int n = 1; n <= Shape.Count(); ++n) {
         TKartya& card = Cards[size_t(n)];
         if (card.FaceUp)
@@ -222,8 +295,13 @@ void TGame::ResetBoard() {
     SetBusy(false);
     OpenCount = 0;
     CardsLeft = Shape.Count();
+    Players = NextPlayers;
+    Turn = 0;
+    PlayerScores = {};
     SetBonus(300);
     SetScore(0);
+    if (Players != TPlayers::One)
+        emit TurnChanged(0);
 }
 
 void TGame::NewRound() {
