@@ -7,6 +7,9 @@
 // against the computer's creature.
 enum class TPlayers { One, Two, Computer };
 
+// The computer's creature is the owl of the cards: its name and picture.
+inline constexpr qint32 ComputerFace = 15;
+
 // How well the computer's creature remembers the cards it has seen.
 enum class TMemory { ForgetsEasily, ForgetsSometimes, ForgetsRarely };
 

@@ -371,6 +371,8 @@ private slots:
             QTest::newRow(name) << name << "small";
         for (const char* name : {"scores", "about"})
             QTest::newRow(name) << name << "large";
+        QTest::newRow("settings") << "settings"
+                                  << "settings";
     }
     void SharpSkinsFollowTheirOutlines() {
         QFETCH(QString, skin);

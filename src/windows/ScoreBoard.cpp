@@ -1,0 +1,92 @@
+#include "ScoreBoard.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QPainterPath>
+
+TScoreBoard::TScoreBoard(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ScoreBoard"));
+}
+
+QColor TScoreBoard::ColourOf(int player) {
+    // Orange and blue: told apart by every kind of colour vision.
+    return player == 0 ? QColor(240, 130, 20) : QColor(40, 110, 230);
+}
+
+void TScoreBoard::Show(const std::array<TPlayer, 2>& players, int turn, const QString& turnText) {
+    const bool turnChanged = turn != FTurn || turnText != FTurnText;
+    FPlayers = players;
+    FTurn = turn;
+    FTurnText = turnText;
+    setAccessibleName(QStringLiteral("%1. %2: %3, %4: %5")
+                          .arg(turnText, players[0].Name)
+                          .arg(players[0].Score)
+                          .arg(players[1].Name)
+                          .arg(players[1].Score));
+    update();
+    if (turnChanged && isVisible() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void TScoreBoard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int rowHeight = height() / 2;
+    for (int i = 0; i < 2; ++i) {
+        const TPlayer& player = FPlayers[size_t(i)];
+        const QRectF row(2, 2 + i * rowHeight, width() - 4, rowHeight - 4);
+        const bool lit = i == FTurn;
+        const QColor colour = ColourOf(i);
+        p.setPen(lit ? QPen(Qt::white, 2) : QPen(colour.darker(160), 1));
+        p.setBrush(lit ? colour : QColor(70, 40, 18));
+        p.drawRoundedRect(row, 7, 7);
+
+        const QRectF disc(row.left() + 4, row.center().y() - 13, 26, 26);
+        if (!player.Picture.isNull()) {
+            QPainterPath clip;
+            clip.addEllipse(disc);
+            p.save();
+            p.setClipPath(clip);
+            const QImage& pic = player.Picture;
+            // The creature without the name strip below it.
+            const QRectF source(0, 0, pic.width(), pic.height() * 0.78);
+            const qreal side = std::min(source.width(), source.height());
+            p.drawImage(
+                disc, pic,
+                QRectF(source.center().x() - side / 2, source.center().y() - side / 2, side, side));
+            p.restore();
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(disc);
+        } else {
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(lit ? colour.darker(130) : colour);
+            p.drawEllipse(disc);
+            QFont initial(QStringLiteral("Arial"));
+            initial.setPixelSize(15);
+            initial.setBold(true);
+            p.setFont(initial);
+            p.drawText(disc, Qt::AlignCenter, player.Name.left(1).toUpper());
+        }
+
+        const QRectF text(disc.right() + 4, row.top() + 1, row.right() - disc.right() - 7,
+                          row.height() - 2);
+        QFont nameFont(QStringLiteral("Arial"));
+        nameFont.setPixelSize(11);
+        nameFont.setBold(true);
+        p.setFont(nameFont);
+        p.setPen(lit ? Qt::white : QColor(235, 215, 180));
+        const QString name =
+            QFontMetrics(nameFont).elidedText(player.Name, Qt::ElideRight, int(text.width()));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignTop, name);
+        QFont scoreFont(QStringLiteral("Arial"));
+        scoreFont.setPixelSize(17);
+        scoreFont.setBold(true);
+        p.setFont(scoreFont);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, QString::number(player.Score));
+    }
+}
