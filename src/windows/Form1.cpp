@@ -40,8 +40,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         ts[i] = new Toolkit::ImageControl(this);
         ts[i]->setGeometry(digitLeft[i], 229, 16, 20);
     }
-    ScoreBoard = new TScoreBoard(this);
-    ScoreBoard->setGeometry(655, 184, 92, 82);
+    ScoreBoard = new TScoreBoard(this, Lists.szamjegyek);
     ScoreBoard->hide();
     connect(Game.get(), &TGame::CountersChanged, this, [this] {
         ShowDigits(ub, Game->Bonus);

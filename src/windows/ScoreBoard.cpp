@@ -3,9 +3,12 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
-TScoreBoard::TScoreBoard(QWidget* parent) : QWidget(parent) {
+TScoreBoard::TScoreBoard(QWidget* parent, const Toolkit::BitmapList& digits)
+    : QWidget(parent), FDigits(digits) {
     setObjectName(QStringLiteral("ScoreBoard"));
+    setGeometry(Place);
 }
 
 QColor TScoreBoard::ColourOf(int player) {
@@ -35,17 +38,16 @@ void TScoreBoard::Show(const std::array<TPlayer, 2>& players, int turn, const QS
 void TScoreBoard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const int rowHeight = height() / 2;
     for (int i = 0; i < 2; ++i) {
         const TPlayer& player = FPlayers[size_t(i)];
-        const QRectF row(2, 2 + i * rowHeight, width() - 4, rowHeight - 4);
+        const QRectF row(2, 2 + i * 41, width() - 4, 37);
         const bool lit = i == FTurn;
         const QColor colour = ColourOf(i);
         p.setPen(lit ? QPen(Qt::white, 2) : QPen(colour.darker(160), 1));
         p.setBrush(lit ? colour : QColor(70, 40, 18));
         p.drawRoundedRect(row, 7, 7);
 
-        const QRectF disc(row.left() + 4, row.center().y() - 13, 26, 26);
+        const QRectF disc(row.left() + 2, row.center().y() - 13, 26, 26);
         if (!player.Picture.isNull()) {
             QPainterPath clip;
             clip.addEllipse(disc);
@@ -73,8 +75,7 @@ void TScoreBoard::paintEvent(QPaintEvent*) {
             p.drawText(disc, Qt::AlignCenter, player.Name.left(1).toUpper());
         }
 
-        const QRectF text(disc.right() + 4, row.top() + 1, row.right() - disc.right() - 7,
-                          row.height() - 2);
+        const QRectF text(ScoreAt(i).x(), row.top(), row.right() - ScoreAt(i).x() - 2, 14);
         QFont nameFont(QStringLiteral("Arial"));
         nameFont.setPixelSize(11);
         nameFont.setBold(true);
@@ -83,10 +84,12 @@ void TScoreBoard::paintEvent(QPaintEvent*) {
         const QString name =
             QFontMetrics(nameFont).elidedText(player.Name, Qt::ElideRight, int(text.width()));
         p.drawText(text, Qt::AlignLeft | Qt::AlignTop, name);
-        QFont scoreFont(QStringLiteral("Arial"));
-        scoreFont.setPixelSize(17);
-        scoreFont.setBold(true);
-        p.setFont(scoreFont);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, QString::number(player.Score));
+        // The score in the glyphs of the score display, leading zeros shown.
+        const qint32 score = std::clamp(player.Score, 0, 999);
+        const qint32 parts[3] = {score / 100, (score % 100) / 10, score % 10};
+        for (int k = 0; k < 3; ++k)
+            if (parts[k] < FDigits.Count())
+                p.drawImage(QRect(ScoreAt(i) + QPoint(18 * k, 0), QSize(16, 20)),
+                            FDigits.Item(parts[k]));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/BitmapList.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -11,7 +13,13 @@
 class TScoreBoard : public QWidget {
     Q_OBJECT
 public:
-    explicit TScoreBoard(QWidget* parent);
+    // digits: the glyphs of the score display, borrowed.
+    TScoreBoard(QWidget* parent, const Toolkit::BitmapList& digits);
+
+    // Its place on the main window, over the score display and its caption.
+    static constexpr QRect Place{655, 184, 92, 82};
+    // Where player i's score shows on it: three glyphs 18 pixels apart from this top left.
+    static constexpr QPoint ScoreAt(int player) { return {33, 17 + 41 * player}; }
 
     struct TPlayer {
         QString Name;
@@ -33,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const Toolkit::BitmapList& FDigits;
     std::array<TPlayer, 2> FPlayers;
     int FTurn = -1;
     QString FTurnText;

@@ -99,7 +99,7 @@ int Screenshots(const QString& out) {
     }
     Form4->RxLabel1->SetCaption(QStringLiteral("250"));
     Form4->Edit1->setText(QStringLiteral("Anonymous"));
-    Form10->Fill(Form1->Settings);
+    Form10->Fill(Form1->Settings, Form1->Names);
     for (const auto& [name, dialog] : Dialogs()) {
         QTimer::singleShot(800, dialog, [&ok, &out, name = name, dialog = dialog] {
             ok = ScreenAround(dialog->frameGeometry(), 24)
