@@ -7,8 +7,8 @@
 #include "Form6.h"
 #include "Windows.h"
 
+#include "HighScoreDialogs.h"
 #include "game/CardNames.h"
-#include "scores/HighScoreDialogs.h"
 
 #include "media/Skins.h"
 #include "toolkit/Application.h"
@@ -42,9 +42,12 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     }
     ScoreBoard = new TScoreBoard(this, Lists.szamjegyek);
     ScoreBoard->hide();
+    // Only the display whose number changed is drawn again.
     connect(Game.get(), &TGame::CountersChanged, this, [this] {
-        ShowDigits(ub, Game->Bonus);
-        ShowDigits(ts, Game->Score);
+        if (Game->Bonus != FShownBonus)
+            ShowDigits(ub, FShownBonus = Game->Bonus);
+        if (Game->Score != FShownScore)
+            ShowDigits(ts, FShownScore = Game->Score);
         ShowPlayers();
     });
     connect(Game.get(), &TGame::TurnChanged, this, &TForm1::ShowPlayers);
@@ -72,6 +75,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
+    // The store's waits for another copy are loops of their own in the toolkit's count.
+    SetStoreLoopGuard([] { return std::make_shared<Toolkit::NestedLoop>(); });
     SettingsStore = std::make_unique<TSettingsStore>();
     HighScoreTables = std::make_unique<THighScoreTables>(*SettingsStore);
     try {

@@ -158,6 +158,7 @@ private:
     bool FPlaced = false;
     bool FPainted = false;
     bool FSoundOpened = false;
+    qint32 FShownBonus = -1, FShownScore = -1;
 };
 
 // The board a grown-up's choice of cards is dealt on: 3 x 4, 4 x 6, or 6 x 8.

@@ -1,7 +1,7 @@
 #include "Form10.h"
 
-#include "media/DialogParts.h"
-#include "scores/Form4.h"
+#include "DialogParts.h"
+#include "Form4.h"
 
 #include <QFontMetrics>
 
@@ -108,7 +108,8 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
     };
     FirstName = nameRow("FirstName", QStringLiteral("First player"));
     SecondName = nameRow("SecondName", QStringLiteral("Second player"));
-    Q_ASSERT(y <= Bottom);
+    // The last row's gap may run into the buttons' margin.
+    Q_ASSERT(y - RowGap <= Bottom);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Cancel"), Toolkit::mrCancel,
                          QRect(124, 361, 72, 25));
     Button2 =

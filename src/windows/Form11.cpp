@@ -1,6 +1,6 @@
 #include "Form11.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 TForm11* Form11 = nullptr;
 
