@@ -21,11 +21,10 @@ void TScoreBoard::Show(const std::array<TPlayer, 2>& players, int turn, const QS
     FPlayers = players;
     FTurn = turn;
     FTurnText = turnText;
+    // One substitution for all, so a name with a "%" in it stays as it was typed.
     setAccessibleName(QStringLiteral("%1. %2: %3, %4: %5")
-                          .arg(turnText, players[0].Name)
-                          .arg(players[0].Score)
-                          .arg(players[1].Name)
-                          .arg(players[1].Score));
+                          .arg(turnText, players[0].Name, QString::number(players[0].Score),
+                               players[1].Name, QString::number(players[1].Score)));
     update();
     if (turnChanged && isVisible() && QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);

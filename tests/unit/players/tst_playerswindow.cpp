@@ -245,6 +245,19 @@ private slots:
         QCOMPARE(f.Main->ScoreBoard->Players()[1].Name, secondShown);
     }
 
+    // Names are shown as they were typed: never as markup, never as placeholders.
+    void NamesAreText() {
+        TRoundFixture f("[Settings]\nPlayers=2\nLastuser=%2 %1\nSeconduser=<b>Dad</b>\n");
+        QCOMPARE(Seen(*f.Main).Text,
+                 QStringLiteral("Your turn, %2 %1. %2 %1: 0, <b>Dad</b>: 0"));
+        f.ClickCard(2);
+        f.ClickCard(3);
+        QCOMPARE(f.Main->TurnText(), QStringLiteral("Your turn, <b>Dad</b>"));
+        Form11->ShowResult({f.Main->PlayerName(0), f.Main->PlayerName(1)}, {3, 7});
+        QCOMPARE(Form11->Szoveg->Caption(),
+                 QStringLiteral("<B>DAD</B> WON!\r\n%2 %1 and <b>Dad</b> scored:"));
+    }
+
     // A round under way keeps its players until the New game question is answered.
     void RoundUnderWayKeepsItsPlayers() {
         TRoundFixture f;
