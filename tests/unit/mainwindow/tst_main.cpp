@@ -66,8 +66,8 @@ private slots:
         if (paintedAfter < 200)
             QVERIFY(!createdAtPaint);
         const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
-        const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4, Form5,
-                                                     Form6, Form7, Form9, Form10, Form11};
+        const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4,  Form5, Form6,
+                                                     Form7, Form9, Form10, Form11};
         QCOMPARE(dialogs, order);
         for (auto* dialog : dialogs)
             QVERIFY(!dialog->isVisible());

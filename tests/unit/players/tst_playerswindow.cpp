@@ -248,8 +248,7 @@ private slots:
     // Names are shown as they were typed: never as markup, never as placeholders.
     void NamesAreText() {
         TRoundFixture f("[Settings]\nPlayers=2\nLastuser=%2 %1\nSeconduser=<b>Dad</b>\n");
-        QCOMPARE(Seen(*f.Main).Text,
-                 QStringLiteral("Your turn, %2 %1. %2 %1: 0, <b>Dad</b>: 0"));
+        QCOMPARE(Seen(*f.Main).Text, QStringLiteral("Your turn, %2 %1. %2 %1: 0, <b>Dad</b>: 0"));
         f.ClickCard(2);
         f.ClickCard(3);
         QCOMPARE(f.Main->TurnText(), QStringLiteral("Your turn, <b>Dad</b>"));
