@@ -34,7 +34,20 @@ void TScoreBoard::Show(const std::array<TPlayer, 2>& players, int turn, const QS
     }
 }
 
+namespace {
+
+// On a dense screen, the picture's copy at twice the density where there is one.
+const QImage& Sharpest(const QImage& picture, qreal ratio, QImage& sharp) {
+    if (ratio > 1)
+        sharp = Toolkit::SharpPicture(picture);
+    return ratio > 1 && !sharp.isNull() ? sharp : picture;
+}
+
+} // namespace
+
 void TScoreBoard::paintEvent(QPaintEvent*) {
+    QImage sharp;
+    const qreal ratio = devicePixelRatioF();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 2; ++i) {
@@ -52,7 +65,7 @@ void TScoreBoard::paintEvent(QPaintEvent*) {
             clip.addEllipse(disc);
             p.save();
             p.setClipPath(clip);
-            const QImage& pic = player.Picture;
+            const QImage& pic = Sharpest(player.Picture, ratio, sharp);
             // The creature without the name strip below it.
             const QRectF source(0, 0, pic.width(), pic.height() * 0.78);
             const qreal side = std::min(source.width(), source.height());
@@ -89,6 +102,6 @@ void TScoreBoard::paintEvent(QPaintEvent*) {
         for (int k = 0; k < 3; ++k)
             if (parts[k] < FDigits.Count())
                 p.drawImage(QRect(ScoreAt(i) + QPoint(18 * k, 0), QSize(16, 20)),
-                            FDigits.Item(parts[k]));
+                            Sharpest(FDigits.Item(parts[k]), ratio, sharp));
     }
 }
