@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardView.h"
+#include "ScoreBoard.h"
 #include "SystemClock.h"
 #include "game/Game.h"
 #include "media/PictureLists.h"
@@ -68,6 +69,10 @@ public:
     std::function<bool(const QUrl&)> OpenUrl;
     // The grown-ups' choices in effect.
     TGrownUpSettings Settings;
+    // The players' names, for rounds of two.
+    TPlayerNames Names;
+    // Both players and whose turn it is, over the score display in a round of two.
+    TScoreBoard* ScoreBoard = nullptr;
     // Plays a clip of hangok, as the game asks; replaced by tests.
     std::function<void(int)> ClipPlayer;
 
@@ -124,6 +129,18 @@ public:
     bool PlayAgain(qint32 score) override;
     void EnterHighScore(qint32 score) override;
     void Quit() override;
+    bool PlayAgainTogether(const TPlayerScores& scores) override;
+    bool Ending() override;
+
+    // The name of player 0 or 1 of a round of two: the computer's creature is the owl.
+    QString PlayerName(int player) const;
+    // "Your turn, Mia" or "Owl's turn".
+    QString TurnText() const;
+    // The score board shows the round's players, or goes for a round alone.
+    void ShowPlayers();
+    // Who plays and how the owl remembers, as the grown-ups chose: who plays from the next
+    // round on, the memory at once.
+    void ApplyPlayers();
 
 signals:
     // The board has been painted for the first time.
@@ -146,6 +163,9 @@ private:
 
 // The board a grown-up's choice of cards is dealt on: 3 x 4, 4 x 6, or 6 x 8.
 TBoardShape BoardShapeOf(int cards);
+// The players and memory a grown-up's choice stands for.
+TPlayers PlayersOf(const QString& value);
+TMemory MemoryOf(const QString& value);
 
 // The one main window of the program.
 extern TForm1* Form1;

@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "Form10.h"
+#include "Form11.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
@@ -24,6 +25,7 @@ void CreateDialogs(TForm1& form1) {
     new TForm7(&form1);
     new TForm9(&form1);
     new TForm10(&form1, form1.Lists);
+    new TForm11(&form1);
 }
 
 std::unique_ptr<TForm1> CreateWindows() {

@@ -3,6 +3,7 @@
 #include "FreshConfig.h"
 #include "windows/Form1.h"
 #include "windows/Form10.h"
+#include "windows/Form11.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
@@ -65,14 +66,14 @@ private slots:
         if (paintedAfter < 200)
             QVERIFY(!createdAtPaint);
         const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
-        const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4, Form5,
-                                                     Form6, Form7, Form9, Form10};
+        const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4,  Form5, Form6,
+                                                     Form7, Form9, Form10, Form11};
         QCOMPARE(dialogs, order);
         for (auto* dialog : dialogs)
             QVERIFY(!dialog->isVisible());
         form->update();
         QTest::qWait(50);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
     }
 
     // A board that is not painted does not keep the dialogs away.
@@ -80,7 +81,7 @@ private slots:
         const auto form = StartWindows();
         QVERIFY(!form->DialogsCreated);
         QTRY_VERIFY_WITH_TIMEOUT(form->DialogsCreated, 2000);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
     }
 
     // A dialog wanted before the board has painted is made on the spot.
@@ -93,7 +94,7 @@ private slots:
         });
         form->ShowUnicornBonus(42);
         QCOMPARE(shown, QStringLiteral("42"));
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
     }
 
     // The unicorn pair opens the bonus dialog with the bonus gained; the round goes on

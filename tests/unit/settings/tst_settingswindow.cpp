@@ -93,6 +93,11 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Right);
             QVERIFY(Form10->Choice(HomepageSetting, "0")->isChecked());
             QTest::keyClick(dialog, Qt::Key_Tab);
+            QVERIFY(Form10->focusWidget()->objectName().startsWith("Players"));
+            // The owl's memory and the second name are not offered to one player.
+            QTest::keyClick(dialog, Qt::Key_Tab);
+            QCOMPARE(Form10->focusWidget(), Form10->FirstName);
+            QTest::keyClick(dialog, Qt::Key_Tab);
             QCOMPARE(Form10->focusWidget(), Form10->Button2);
             QTest::keyClick(dialog, Qt::Key_Return);
             done = true;
