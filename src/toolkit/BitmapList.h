@@ -6,10 +6,11 @@
 
 namespace Toolkit {
 
-// Reads a picture into 32-bit RGB. Uncompressed 24-bit bitmaps, the form every
-// picture of the program is embedded in, are decoded directly: much faster than
-// the general image reader, which matters at start-up. The picture names the
-// copy "<name>@2x.<ext>" that may lie beside it (see SharpPicture), unread.
+// Reads a picture into 32-bit RGB: an embedded one from the pack the build put it in
+// (see tools/artpack), any other from its file. 24-bit bitmaps, the form every picture
+// of the program has, are decoded directly: much faster than the general image reader,
+// which matters at start-up. The picture names the copy "<name>@2x.<ext>" that may lie
+// beside it (see SharpPicture), unread.
 QImage LoadBitmap(const QString& path);
 
 // The text key of a picture that names its copy at twice the density.
