@@ -1,6 +1,7 @@
 #include "BuildConfig.h"
 #include "CommandLine.h"
 #include "toolkit/Application.h"
+#include "toolkit/Fonts.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     guard.Passed();
     QApplication::setQuitOnLastWindowClosed(false);
     Toolkit::SetTitle(QStringLiteral("Tumbalo"));
+    // The board shows no text: the font list is read meanwhile, for the dialogs and hints.
+    const Toolkit::TFontPreparation fonts(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
 
     // Created once and kept for the whole run.
     const auto form1 = StartWindows();

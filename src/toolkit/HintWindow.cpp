@@ -1,5 +1,7 @@
 #include "HintWindow.h"
 
+#include "Fonts.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -17,9 +19,7 @@ constexpr int TextInset = 5;
 const char HintProperty[] = "tumbalo_hint";
 
 QFont HintFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
+    return ResolvedFont(QStringLiteral("MS Sans Serif"), 11);
 }
 
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;

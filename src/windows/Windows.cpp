@@ -10,18 +10,33 @@
 
 #include <QObject>
 #include <QTimer>
+#include <iterator>
+
+namespace {
+
+// In the fixed order of creation.
+using TMakeDialog = void (*)(TForm1&);
+constexpr TMakeDialog MakeDialog[] = {
+    [](TForm1& f) { new TForm2(&f); }, [](TForm1& f) { new TForm3(&f); },
+    [](TForm1& f) { new TForm4(&f); }, [](TForm1& f) { new TForm5(&f); },
+    [](TForm1& f) { new TForm6(&f); }, [](TForm1& f) { new TForm7(&f); },
+    [](TForm1& f) { new TForm9(&f); },
+};
+constexpr int DialogCount = int(std::size(MakeDialog));
+
+} // namespace
+
+bool CreateNextDialog(TForm1& form1) {
+    if (form1.DialogsMade >= DialogCount)
+        return false;
+    MakeDialog[form1.DialogsMade++](form1);
+    form1.DialogsCreated = form1.DialogsMade == DialogCount;
+    return true;
+}
 
 void CreateDialogs(TForm1& form1) {
-    if (form1.DialogsCreated)
-        return;
-    form1.DialogsCreated = true;
-    new TForm2(&form1);
-    new TForm3(&form1);
-    new TForm4(&form1);
-    new TForm5(&form1);
-    new TForm6(&form1);
-    new TForm7(&form1);
-    new TForm9(&form1);
+    while (CreateNextDialog(form1)) {
+    }
 }
 
 std::unique_ptr<TForm1> CreateWindows() {
@@ -33,13 +48,27 @@ std::unique_ptr<TForm1> CreateWindows() {
 std::unique_ptr<TForm1> StartWindows() {
     auto form1 = std::make_unique<TForm1>();
     TForm1* form = form1.get();
-    const auto rest = [form] {
-        CreateDialogs(*form);
-        form->OpenSound();
+    // One piece of work per pass of the event loop: a click that comes meanwhile waits
+    // for one piece, not for all of them. The sound player first, as a first click
+    // plays a clip.
+    auto* rest = new QTimer(form);
+    rest->setSingleShot(true);
+    rest->setInterval(0);
+    QObject::connect(rest, &QTimer::timeout, form, [form, rest] {
+        if (!form->SoundOpened()) {
+            form->OpenSound();
+            rest->start();
+        } else if (CreateNextDialog(*form)) {
+            rest->start();
+        }
+    });
+    const auto begin = [rest] {
+        if (!rest->isActive())
+            rest->start();
     };
-    QObject::connect(form, &TForm1::FirstPainted, form, rest, Qt::QueuedConnection);
+    QObject::connect(form, &TForm1::FirstPainted, rest, begin, Qt::QueuedConnection);
     // A board that is never painted (a minimised start, say) must not leave the game
     // without its dialogs: they come a quarter of a second after start-up all the same.
-    QTimer::singleShot(250, form, rest);
+    QTimer::singleShot(250, rest, begin);
     return form1;
 }

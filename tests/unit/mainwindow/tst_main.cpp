@@ -12,14 +12,30 @@
 #include "windows/Windows.h"
 
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
 void ClickCard(TForm1& form, int n) {
     QTest::mouseClick(form.Game->Cards[n], Qt::LeftButton, {}, QPoint(37, 43));
 }
+
+// Runs an action when a mouse button is released over the watched object.
+class TOnRelease : public QObject {
+public:
+    explicit TOnRelease(std::function<void()> action) : FAction(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            FAction();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FAction;
+};
 
 } // namespace
 
@@ -41,29 +57,42 @@ private slots:
         QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
     }
 
-    // At the game's start the dialogs come right after the board's first paint, in
-    // their order, and only once.
+    // At the game's start the dialogs come after the board's first paint, one at a
+    // time, in their order, and only once; a click sent as the board appears is
+    // answered before they are all made.
     void DialogsFollowTheFirstPaint() {
         QElapsedTimer sinceStart;
         sinceStart.start();
         const auto form = StartWindows();
         QVERIFY(form->findChildren<Toolkit::TDialogFrame*>().isEmpty());
         QCOMPARE(Form2, nullptr);
-        bool painted = false, createdAtPaint = false;
+        bool painted = false;
+        int madeAtPaint = -1;
         qint64 paintedAfter = 0;
         QObject::connect(form.get(), &TForm1::FirstPainted, [&] {
             painted = true;
-            createdAtPaint = form->DialogsCreated;
+            madeAtPaint = form->DialogsMade;
             paintedAfter = sinceStart.elapsed();
+            TKartya* card = form->Game->Cards[1];
+            const QPoint at(37, 43);
+            const QPoint global = card->mapToGlobal(at);
+            QCoreApplication::postEvent(card, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                              Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(card, new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                              global, Qt::LeftButton, {}, {}));
         });
+        int madeAtClick = -1;
+        TOnRelease release([&] { madeAtClick = form->DialogsMade; });
+        form->Game->Cards[1]->installEventFilter(&release);
         form->show();
         QTRY_VERIFY(painted);
-        // The next round of events brings them.
-        QCoreApplication::processEvents();
-        QVERIFY(form->DialogsCreated);
+        QTRY_VERIFY(form->Game->Cards[1]->FaceUp);
         // Unless the machine took longer to paint than the fallback waits.
-        if (paintedAfter < 200)
-            QVERIFY(!createdAtPaint);
+        if (paintedAfter < 200) {
+            QCOMPARE(madeAtPaint, 0);
+            QVERIFY2(madeAtClick >= 0 && madeAtClick < 7, "the click did not wait for them all");
+        }
+        QTRY_VERIFY(form->DialogsCreated);
         const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
         const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4, Form5,
                                                      Form6, Form7, Form9};

@@ -1,0 +1,50 @@
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
+
+namespace Toolkit {
+
+namespace {
+
+QMutex ResolvedLock;
+QHash<QString, QString> Resolved;
+
+} // namespace
+
+QString ResolvedFamily(const QString& family) {
+    const QMutexLocker lock(&ResolvedLock);
+    if (const auto found = Resolved.constFind(family); found != Resolved.cend())
+        return *found;
+    // Qt picks the fallback by family alone; size and weight then choose within it.
+    QString face = QFontInfo(QFont(family)).family();
+    if (face.isEmpty())
+        face = family;
+    Resolved.insert(family, face);
+    return face;
+}
+
+QFont ResolvedFont(const QString& family, int pixelSize, bool bold) {
+    QFont font(ResolvedFamily(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+TFontPreparation::TFontPreparation(const QStringList& families)
+    : FThread(QThread::create([families] {
+          QFontDatabase::families();
+          for (const QString& family : families)
+              ResolvedFamily(family);
+      })) {
+    FThread->start();
+}
+
+TFontPreparation::~TFontPreparation() {
+    FThread->wait();
+}
+
+} // namespace Toolkit
