@@ -120,3 +120,25 @@ void TPlatformGuard::Passed() {
     }
     Held.clear();
 }
+
+namespace {
+constexpr char BufferChoice[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+}
+
+TSharedMemoryBuffers::TSharedMemoryBuffers() {
+    // Set but empty counts as the user's choice too: Qt's default.
+    if (!qEnvironmentVariableIsSet(BufferChoice)) {
+        qputenv(BufferChoice, "none");
+        FChosen = true;
+    }
+}
+
+TSharedMemoryBuffers::~TSharedMemoryBuffers() {
+    Taken();
+}
+
+void TSharedMemoryBuffers::Taken() {
+    if (FChosen)
+        qunsetenv(BufferChoice);
+    FChosen = false;
+}

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     // The desktop matches the window to its menu entry and icon by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(BuildConfig::AppId));
     TPlatformGuard guard;
+    TSharedMemoryBuffers buffers;
 
     Toolkit::TApplication app(argc, argv);
     guard.Passed();
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
     const auto form1 = StartWindows();
 
     form1->show();
+    // Wayland reads it when the first window is made.
+    buffers.Taken();
     return QApplication::exec();
 }

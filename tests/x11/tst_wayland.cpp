@@ -8,6 +8,7 @@
 #include "toolkit/KeyColour.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -32,6 +33,7 @@ public:
         FProcess.start(QStringLiteral(TUMBALO_EXE), {});
         return FProcess.waitForStarted(5000);
     }
+    qint64 Pid() const { return FProcess.processId(); }
     ~TWaylandGame() {
         FProcess.terminate();
         if (!FProcess.waitForFinished(5000))
@@ -147,6 +149,45 @@ private slots:
         QCOMPARE(coloured, 0);
         if (!throughXWayland)
             QCOMPARE(changed, 0);
+    }
+
+    // The game draws every pixel itself: natively on Wayland it asks for shared-memory
+    // buffers and leaves the GL stack unloaded, unless the user chose the buffers.
+    // (Qt links GL's small dispatch libraries itself; what is not loaded is Mesa's
+    // drivers and LLVM behind them.)
+    void NoGlStackUnlessChosen_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("glLoaded");
+        QTest::newRow("not chosen") << QString() << false;
+        QTest::newRow("chosen: wayland-egl") << QStringLiteral("wayland-egl") << true;
+    }
+    void NoGlStackUnlessChosen() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, glLoaded);
+        TWeston weston;
+        QVERIFY(weston.Start(TWeston::TBackend::Headless, false));
+        QStringList env = weston.Environment(false);
+        if (!chosen.isEmpty())
+            env << QStringLiteral("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=") + chosen;
+        TWaylandGame game;
+        QVERIFY(game.Start(env));
+        QVERIFY2(WaitForSkin([&] { return weston.Screenshot(); }).x() >= 0,
+                 "the main window is on the screen");
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(game.Pid()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QStringList gl;
+        const QRegularExpression driver(
+            QStringLiteral("mesa|_dri\\.so|gallium|libLLVM|libgbm|libglapi"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const QString path = QString::fromLocal8Bit(line).section(QLatin1Char(' '), -1);
+            if (driver.match(path).hasMatch() && !gl.contains(path))
+                gl.append(path);
+        }
+        if (glLoaded)
+            QVERIFY2(!gl.isEmpty(), "the user's choice is kept");
+        else
+            QVERIFY2(gl.isEmpty(), qPrintable(gl.join(QLatin1Char(' '))));
     }
 
     // Natively on Wayland, with weston as a window of the test's X server so that
