@@ -136,14 +136,33 @@ QImage SharpPicture(const QImage& picture) {
 
 BitmapList BitmapList::Load(const QString& prefix, int count) {
     const int width = int(QString::number(count - 1).size());
-    QList<QImage> items;
-    items.reserve(count);
+    BitmapList list;
+    list.FItems.reserve(count);
+    list.FLater.resize(count);
+    QString firstPack;
     for (int i = 0; i < count; ++i) {
+        const QString path = prefix + QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'));
+        const auto packed = PackIndex().constFind(path);
+        const QString pack = packed == PackIndex().cend() ? QString() : packed->Pack;
+        if (i == 0)
+            firstPack = pack;
+        if (pack != firstPack) {
+            list.FItems.append(QImage());
+            list.FLater[i] = path;
+            continue;
+        }
         // Decoded once here; every control shares these copies.
-        items.append(
-            LoadBitmap(prefix + QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'))));
+        list.FItems.append(LoadBitmap(path));
     }
-    return BitmapList(std::move(items));
+    return list;
+}
+
+const QImage& BitmapList::Item(int i) const {
+    if (i < FLater.size() && !FLater.at(i).isEmpty()) {
+        FItems[i] = LoadBitmap(FLater.at(i));
+        FLater[i].clear();
+    }
+    return FItems.at(i);
 }
 
 } // namespace Toolkit

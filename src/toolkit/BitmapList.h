@@ -28,14 +28,18 @@ public:
     explicit BitmapList(QList<QImage> items) : FItems(std::move(items)) {}
 
     // Loads "<prefix><index>.bmp" for each index, zero-padded to the width of the last one.
+    // An embedded picture packed apart from the list's first one (as one the same as a
+    // skin is) is decoded when first asked for, so loading the list unpacks one pack.
     static BitmapList Load(const QString& prefix, int count);
 
     int Count() const { return int(FItems.size()); }
     // The picture of item i; i must be in range.
-    const QImage& Item(int i) const { return FItems.at(i); }
+    const QImage& Item(int i) const;
 
 private:
-    QList<QImage> FItems;
+    mutable QList<QImage> FItems;
+    // Paths of the items not decoded yet; empty for the others.
+    mutable QList<QString> FLater;
 };
 
 } // namespace Toolkit

@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QMutex>
-#include <QThread>
 
 namespace Toolkit {
 
@@ -34,17 +33,10 @@ QFont ResolvedFont(const QString& family, int pixelSize, bool bold) {
     return font;
 }
 
-TFontPreparation::TFontPreparation(const QStringList& families)
-    : FThread(QThread::create([families] {
-          QFontDatabase::families();
-          for (const QString& family : families)
-              ResolvedFamily(family);
-      })) {
-    FThread->start();
-}
-
-TFontPreparation::~TFontPreparation() {
-    FThread->wait();
+void PrepareFonts(const QStringList& families) {
+    QFontDatabase::families();
+    for (const QString& family : families)
+        ResolvedFamily(family);
 }
 
 } // namespace Toolkit

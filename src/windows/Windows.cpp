@@ -9,8 +9,10 @@
 #include "scores/Form4.h"
 
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -45,7 +47,7 @@ std::unique_ptr<TForm1> CreateWindows() {
     return form1;
 }
 
-std::unique_ptr<TForm1> StartWindows() {
+std::unique_ptr<TForm1> StartWindows(QThread* helper) {
     auto form1 = std::make_unique<TForm1>();
     TForm1* form = form1.get();
     // One piece of work per pass of the event loop: a click that comes meanwhile waits
@@ -66,7 +68,35 @@ std::unique_ptr<TForm1> StartWindows() {
         if (!rest->isActive())
             rest->start();
     };
-    QObject::connect(form, &TForm1::FirstPainted, rest, begin, Qt::QueuedConnection);
+    // Begun once both have happened; the helper's thread holds the font list meanwhile.
+    struct TWaiting {
+        bool Painted = false;
+        bool Helped = true;
+    };
+    const auto waiting = std::make_shared<TWaiting>();
+    const auto ready = [waiting, begin] {
+        if (waiting->Painted && waiting->Helped)
+            begin();
+    };
+    QObject::connect(
+        form, &TForm1::FirstPainted, rest,
+        [waiting, ready] {
+            waiting->Painted = true;
+            ready();
+        },
+        Qt::QueuedConnection);
+    if (helper) {
+        waiting->Helped = false;
+        QObject::connect(
+            helper, &QThread::finished, rest,
+            [waiting, ready] {
+                waiting->Helped = true;
+                ready();
+            },
+            Qt::QueuedConnection);
+        // It may have ended before the connection was made.
+        waiting->Helped = helper->isFinished();
+    }
     // A board that is never painted (a minimised start, say) must not leave the game
     // without its dialogs: they come a quarter of a second after start-up all the same.
     QTimer::singleShot(250, rest, begin);

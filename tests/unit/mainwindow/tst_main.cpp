@@ -13,7 +13,9 @@
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 
@@ -102,6 +104,30 @@ private slots:
         form->update();
         QTest::qWait(50);
         QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
+    }
+
+    // While the start-up helper still holds the font list, the dialogs wait for it
+    // after the first paint instead of waiting on it in the middle of the loop.
+    void DialogsWaitForTheHelper() {
+        QSemaphore release;
+        const std::unique_ptr<QThread> helper(QThread::create([&] { release.acquire(); }));
+        helper->start();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        const auto form = StartWindows(helper.get());
+        bool painted = false;
+        QObject::connect(form.get(), &TForm1::FirstPainted, [&] { painted = true; });
+        form->show();
+        QTRY_VERIFY(painted);
+        QTest::qWait(20);
+        const bool early = sinceStart.elapsed() < 200;
+        const int madeWhileHelping = form->DialogsMade;
+        release.release();
+        QVERIFY(helper->wait(5000));
+        QTRY_VERIFY(form->DialogsCreated);
+        // Unless the machine was so slow that the fallback came first.
+        if (early)
+            QCOMPARE(madeWhileHelping, 0);
     }
 
     // A board that is not painted does not keep the dialogs away.
