@@ -74,7 +74,7 @@ private slots:
             painted = true;
             madeAtPaint = form->DialogsMade;
             paintedAfter = sinceStart.elapsed();
-            TKartya* card = form->Game->Cards[1];
+            TCardView* card = &form->Board->Card(1);
             const QPoint at(37, 43);
             const QPoint global = card->mapToGlobal(at);
             QCoreApplication::postEvent(card, new QMouseEvent(QEvent::MouseButtonPress, at, global,
@@ -84,10 +84,10 @@ private slots:
         });
         int madeAtClick = -1;
         TOnRelease release([&] { madeAtClick = form->DialogsMade; });
-        form->Game->Cards[1]->installEventFilter(&release);
+        form->Board->Card(1).installEventFilter(&release);
         form->show();
         QTRY_VERIFY(painted);
-        QTRY_VERIFY(form->Game->Cards[1]->FaceUp);
+        QTRY_VERIFY(form->Game->Cards[1].FaceUp);
         // Unless the machine took longer to paint than the fallback waits.
         if (paintedAfter < 200) {
             QCOMPARE(madeAtPaint, 0);
