@@ -247,7 +247,7 @@ void RunOnWayland(const TWeston& weston, const QString& program, const QStringLi
     p.waitForFinished(5000);
 }
 
-// The installed files' sizes, each rounded up to whole KiB as a package counts them.
+// The installed size as the package states it: every file and folder in whole KiB.
 double InstalledKib(const QString& build) {
     QTemporaryDir prefix;
     QProcess install;
@@ -257,9 +257,12 @@ double InstalledKib(const QString& build) {
     if (!install.waitForFinished(60000) || install.exitCode() != 0)
         return -1;
     qint64 kib = 0;
-    QDirIterator it(prefix.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        kib += (QFileInfo(it.next()).size() + 1023) / 1024;
+    QDirIterator it(prefix.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        kib += info.isDir() ? 4 : (info.size() + 1023) / 1024;
+    }
     return double(kib);
 }
 
@@ -369,8 +372,7 @@ int main(int argc, char** argv) {
         if (!earlier.isEmpty())
             std::printf("earlier %s\n", qPrintable(earlier));
         const double kib = InstalledKib(build);
-        std::printf("%-40s %9.0f KiB (%.2f MB; at most 4 MB)\n", "installed size", kib,
-                    kib * 1024 / 1e6);
+        std::printf("%-40s %9.0f KiB (at most 4000)\n", "installed size", kib);
 
         TFigures gameX, bareX, earlierX;
         for (int run = 0; run < runs; ++run) {
