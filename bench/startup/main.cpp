@@ -1,4 +1,5 @@
-// bench_startup [--game EXE] [--build DIR] [--runs N] [--earlier EXE] [--wayland no]
+// bench_startup [--game EXE] [--build DIR] [--runs N] [--earlier EXE [--earlier-build DIR]]
+//               [--wayland no]
 // The game (by default this build's) against a bare Qt window of the same size with one
 // label, started alternately N times each (default 7), medians side by side:
 //  - the installed size of the package (cmake --install --strip of DIR);
@@ -8,7 +9,8 @@
 //  - on Wayland (a private headless weston): exec to the first buffer committed (from
 //    the client's protocol log, in a run of its own), memory, threads and the CPU of
 //    the first 3 s; memory against the same program on X11.
-// --earlier adds a column for another build of the game, started in turn with the others.
+// --earlier adds a column for another build of the game, started in turn with the others;
+// --earlier-build its build folder, for its installed size.
 #include "ProcessStatus.h"
 #include "x11/WestonFixture.h"
 #include "x11/X11Fixture.h"
@@ -154,8 +156,6 @@ QImage Probe(QPoint centre, int size) {
         .toImage();
 }
 
-// One run on the X server: to the first painted window, then either a click at once
-// or the figures at 3 s.
 // The time from a click to the pixels at its place changing.
 double ClickAnswer(TPointer& pointer, QPoint target) {
     const QImage shown = Probe(target, 6);
@@ -167,6 +167,8 @@ double ClickAnswer(TPointer& pointer, QPoint target) {
     return answer.elapsed() < 2000 ? double(answer.nsecsElapsed()) / 1e6 : -1;
 }
 
+// One run on the X server: to the first painted window, then either a click at once
+// or the figures at 3 s.
 void RunOnX11(const QString& program, const QStringList& args, bool click, TFigures& f) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint centre = screen->geometry().center();
@@ -351,7 +353,7 @@ int main(int argc, char** argv) {
     QString build = QStringLiteral(TUMBALO_BINARY_DIR);
     int runs = 7;
     bool wayland = true;
-    QString earlier;
+    QString earlier, earlierBuild;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QByteArray opt(argv[i]);
         if (opt == "--game")
@@ -362,6 +364,8 @@ int main(int argc, char** argv) {
             runs = std::max(1, atoi(argv[i + 1]));
         else if (opt == "--earlier")
             earlier = QString::fromLocal8Bit(argv[i + 1]);
+        else if (opt == "--earlier-build")
+            earlierBuild = QString::fromLocal8Bit(argv[i + 1]);
         else if (opt == "--wayland")
             wayland = QByteArray(argv[i + 1]) != "no";
     }
@@ -371,8 +375,9 @@ int main(int argc, char** argv) {
         std::printf("game %s\n", qPrintable(game));
         if (!earlier.isEmpty())
             std::printf("earlier %s\n", qPrintable(earlier));
-        const double kib = InstalledKib(build);
-        std::printf("%-40s %9.0f KiB (at most 4000)\n", "installed size", kib);
+        std::printf("%-40s %9.0f KiB (at most 4000)\n", "installed size", InstalledKib(build));
+        if (!earlierBuild.isEmpty())
+            std::printf("%-40s %9.0f KiB\n", "installed size, earlier", InstalledKib(earlierBuild));
 
         TFigures gameX, bareX, earlierX;
         for (int run = 0; run < runs; ++run) {
