@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
         return NoDisplay();
     // The desktop matches the window to its menu entry and icon by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(BuildConfig::AppId));
-    TPlatformGuard guard;
+    // Before the guard, so that what the guard holds back passes the buffers' filter.
     TSharedMemoryBuffers buffers;
+    TPlatformGuard guard;
 
     Toolkit::TApplication app(argc, argv);
     guard.Passed();

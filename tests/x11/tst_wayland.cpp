@@ -23,17 +23,20 @@ QRegion MainShape() {
 // The game on the compositor, with a fresh settings folder.
 class TWaylandGame {
 public:
-    bool Start(const QStringList& environment) {
+    // With errors read, they are kept for Errors() instead of shown.
+    bool Start(const QStringList& environment, bool readErrors = false) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
         for (const QString& entry : environment)
             env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         FProcess.setProcessEnvironment(env);
-        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcess.setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel
+                                                  : QProcess::ForwardedErrorChannel);
         FProcess.start(QStringLiteral(TUMBALO_EXE), {});
         return FProcess.waitForStarted(5000);
     }
     qint64 Pid() const { return FProcess.processId(); }
+    QString Errors() { return QString::fromLocal8Bit(FProcess.readAllStandardError()); }
     ~TWaylandGame() {
         FProcess.terminate();
         if (!FProcess.waitForFinished(5000))
@@ -154,25 +157,31 @@ private slots:
     // The game draws every pixel itself: natively on Wayland it asks for shared-memory
     // buffers and leaves the GL stack unloaded, unless the user chose the buffers.
     // (Qt links GL's small dispatch libraries itself; what is not loaded is Mesa's
-    // drivers and LLVM behind them.)
+    // drivers and LLVM behind them.) Qt's complaint about the choice is left out only
+    // when the choice is the game's.
     void NoGlStackUnlessChosen_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("glLoaded");
-        QTest::newRow("not chosen") << QString() << false;
-        QTest::newRow("chosen: wayland-egl") << QStringLiteral("wayland-egl") << true;
+        QTest::addColumn<bool>("complaint");
+        QTest::newRow("not chosen") << QString() << false << false;
+        QTest::newRow("chosen: wayland-egl") << QStringLiteral("wayland-egl") << true << false;
+        QTest::newRow("chosen: none") << QStringLiteral("none") << false << true;
     }
     void NoGlStackUnlessChosen() {
         QFETCH(QString, chosen);
         QFETCH(bool, glLoaded);
+        QFETCH(bool, complaint);
         TWeston weston;
         QVERIFY(weston.Start(TWeston::TBackend::Headless, false));
         QStringList env = weston.Environment(false);
         if (!chosen.isEmpty())
             env << QStringLiteral("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=") + chosen;
         TWaylandGame game;
-        QVERIFY(game.Start(env));
+        QVERIFY(game.Start(env, true));
         QVERIFY2(WaitForSkin([&] { return weston.Screenshot(); }).x() >= 0,
                  "the main window is on the screen");
+        const QString errors = game.Errors();
+        QCOMPARE(errors.contains(QLatin1String("client buffer integration")), complaint);
         QFile maps(QStringLiteral("/proc/%1/maps").arg(game.Pid()));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         QStringList gl;
