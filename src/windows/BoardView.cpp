@@ -36,17 +36,25 @@ TBoardView::TBoardView(QWidget& window, TGame& game, const TPictureLists& lists)
 }
 
 TBoardView::~TBoardView() {
-    for (const auto& card : FCards)
+    DeleteCards();
+}
+
+void TBoardView::DeleteCards() {
+    // Out of the list before they go: a focused card tells the keys as it goes, and they
+    // look its number up here while it is half destroyed.
+    std::vector<QPointer<TCardView>> old;
+    old.swap(FCards);
+    for (const auto& card : old)
         delete card.data();
 }
 
 void TBoardView::MakeCards() {
-    for (const auto& card : FCards)
-        delete card.data();
+    DeleteCards();
     FCards.assign(1, nullptr);
     const TBoardShape& shape = FGame.Shape;
     for (int n = 1; n <= shape.Count(); ++n) {
         auto* card = new TCardView(&FWindow, FGame, FLists, n);
+        card->SetZoom(ZoomOf(shape));
         card->move(PlaceOf(shape, n).topLeft());
         card->setVisible(!FGame.Cards[size_t(n)].Gone);
         FCards.push_back(card);
@@ -60,8 +68,16 @@ int TBoardView::NumberOf(const QObject* object) const {
     return 0;
 }
 
+int TBoardView::ZoomOf(const TBoardShape& shape) {
+    const bool twice =
+        2 * shape.Columns <= StandardBoard.Columns && 2 * shape.Rows <= StandardBoard.Rows;
+    return twice ? 2 : 1;
+}
+
 QRect TBoardView::PlaceOf(const TBoardShape& shape, int n) {
-    const int left = 14 + (StandardBoard.Columns - shape.Columns) * 78 / 2;
-    const int top = 14 + (StandardBoard.Rows - shape.Rows) * 90 / 2;
-    return {QPoint(left + 78 * shape.ColumnOf(n), top + 90 * shape.RowOf(n)), CardSize};
+    const int zoom = ZoomOf(shape);
+    const int left = 14 + (StandardBoard.Columns - shape.Columns * zoom) * 78 / 2;
+    const int top = 14 + (StandardBoard.Rows - shape.Rows * zoom) * 90 / 2;
+    return {QPoint(left + 78 * zoom * shape.ColumnOf(n), top + 90 * zoom * shape.RowOf(n)),
+            CardSize * zoom};
 }

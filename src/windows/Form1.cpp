@@ -72,9 +72,9 @@ void TForm1::FormCreate() {
     // The store's waits for another copy are loops of their own in the toolkit's count.
     SetStoreLoopGuard([] { return std::make_shared<Toolkit::NestedLoop>(); });
     SettingsStore = std::make_unique<TSettingsStore>();
-    HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);
+    HighScoreTables = std::make_unique<THighScoreTables>(*SettingsStore);
     try {
-        HighScoreList->LoadHighScores();
+        HighScoreTables->LoadHighScores();
     } catch (const ERegistryException& e) {
         // The table is complete all the same: what could not be read took its default.
         Toolkit::ShowError(e.Message());
@@ -85,9 +85,27 @@ void TForm1::FormCreate() {
         Game->SoundOn = true;
         Toolkit::ShowError(e.Message());
     }
+    // Last: its reads never report, so a damaged file is reported by the others.
+    Settings.Load(*SettingsStore);
+    Game->SetShape(BoardShapeOf(Settings.BoardSize()));
     Game->InitGame();
     Board = std::make_unique<TBoardView>(*this, *Game, Lists);
+    HighScoreList = &HighScoreTables->Table(Game->Shape.Count());
+    connect(Game.get(), &TGame::ShapeChanged, this,
+            [this] { HighScoreList = &HighScoreTables->Table(Game->Shape.Count()); });
     ShowSoundSwitch();
+    ShowHomepageButton();
+}
+
+TBoardShape BoardShapeOf(int cards) {
+    switch (cards) {
+    case 12:
+        return {3, 4};
+    case 24:
+        return {4, 6};
+    default:
+        return StandardBoard;
+    }
 }
 
 void TForm1::ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value) {

@@ -1,5 +1,6 @@
 #include "Windows.h"
 
+#include "Form10.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
@@ -22,7 +23,7 @@ constexpr TMakeDialog MakeDialog[] = {
     [](TForm1& f) { new TForm2(&f); }, [](TForm1& f) { new TForm3(&f); },
     [](TForm1& f) { new TForm4(&f); }, [](TForm1& f) { new TForm5(&f); },
     [](TForm1& f) { new TForm6(&f); }, [](TForm1& f) { new TForm7(&f); },
-    [](TForm1& f) { new TForm9(&f); },
+    [](TForm1& f) { new TForm9(&f); }, [](TForm1& f) { new TForm10(&f, f.Lists); },
 };
 constexpr int DialogCount = int(std::size(MakeDialog));
 

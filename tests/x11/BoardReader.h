@@ -18,10 +18,14 @@ inline QImage Art(const QString& file) {
 
 class TScreenReader {
 public:
-    explicit TScreenReader(const TGameProcess& game) : FGame(game) {
+    explicit TScreenReader(const TGameProcess& game, TLayout layout = {})
+        : FGame(game), FLayout(layout) {
+        // Twice as large, the cards show the pictures at twice the density as they are.
+        const QString sharp = layout.Zoom() == 2 ? QStringLiteral("@2x") : QString();
         for (int i = 0; i < 25; ++i)
-            FFaces.append(Art(QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
-        FBack = Art(QStringLiteral("hatlapok/2.bmp"));
+            FFaces.append(
+                Art(QStringLiteral("kepek/%1%2.bmp").arg(i, 2, 10, QLatin1Char('0')).arg(sharp)));
+        FBack = Art(QStringLiteral("hatlapok/2%1.bmp").arg(sharp));
         for (int d = 0; d < 10; ++d)
             FDigits.append(Art(QStringLiteral("szamjegyek/%1.bmp").arg(d)));
     }
@@ -29,7 +33,7 @@ public:
     // The face card n shows, Back, or Empty when the card is off the board.
     int CardAt(int n) const {
         const QImage screen = GrabScreen();
-        const QPoint at = FGame.Geometry().topLeft() + CardPlace(n);
+        const QPoint at = FGame.Geometry().topLeft() + FLayout.Place(n);
         if (Shows(screen, at, FBack))
             return Back;
         for (int i = 0; i < FFaces.size(); ++i)
@@ -79,14 +83,19 @@ private:
         return true;
     }
 
+public:
+    const TLayout& Layout() const { return FLayout; }
+
+private:
     const TGameProcess& FGame;
+    TLayout FLayout;
     QList<QImage> FFaces, FDigits;
     QImage FBack;
 };
 
-// Where card n is, relative to the main window.
+// Where card n of the whole board is, relative to the main window.
 inline QPoint CardCentre(int n) {
-    return CardPlace(n) + QPoint(37, 43);
+    return TLayout{}.Centre(n);
 }
 
 // Plays like a child with a perfect memory, with the mouse and the screen only:
@@ -95,7 +104,7 @@ class TMemoryPlayer {
 public:
     TMemoryPlayer(const TGameProcess& game, const TScreenReader& reader)
         : FGame(game), FReader(reader) {
-        for (int n = 1; n <= 48; ++n)
+        for (int n = 1; n <= reader.Layout().Count(); ++n)
             FUnseen.append(n);
     }
 
@@ -179,7 +188,8 @@ private:
     }
 
     std::optional<int> TurnUp(int n) {
-        FGame.ClickAt(CardCentre(n).x(), CardCentre(n).y());
+        const QPoint centre = FReader.Layout().Centre(n);
+        FGame.ClickAt(centre.x(), centre.y());
         FUnseen.removeOne(n);
         return FReader.WaitFor(n, [](int shown) { return shown >= 0; });
     }

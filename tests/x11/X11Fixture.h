@@ -10,10 +10,25 @@
 #include <functional>
 #include <memory>
 
-// Card n's top-left corner in the main window, as a player sees the board of six rows of
-// eight, in logical pixels.
+// The board's rows and columns, laid out as the game does: centred on the felt of six
+// rows of eight, cards 78 pixels apart across and 90 down, in logical pixels.
+struct TLayout {
+    int Rows = 6, Columns = 8;
+    int Count() const { return Rows * Columns; }
+    // A board that fits the felt twice over shows its cards twice as large.
+    int Zoom() const { return 2 * Columns <= 8 && 2 * Rows <= 6 ? 2 : 1; }
+    // Card n's top left, relative to the main window.
+    QPoint Place(int n) const {
+        const int z = Zoom();
+        return {14 + (8 - Columns * z) * 78 / 2 + 78 * z * ((n - 1) % Columns),
+                14 + (6 - Rows * z) * 90 / 2 + 90 * z * ((n - 1) / Columns)};
+    }
+    QPoint Centre(int n) const { return Place(n) + QPoint(37, 43) * Zoom(); }
+};
+
+// Card n's top-left corner in the main window on the board of six rows of eight.
 inline QPoint CardPlace(int n) {
-    return {78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14};
+    return TLayout{}.Place(n);
 }
 
 // A private Xvfb server for one test process.

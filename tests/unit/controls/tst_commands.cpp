@@ -142,6 +142,9 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::newRow("exit") << "gomb_kilep" << QRect(721, 16, 20, 20) << 0 << QString();
         QTest::newRow("minimise") << "gomb_kicsinyit" << QRect(699, 16, 20, 20) << 2 << QString();
+        // Face -1: the cog of its own list.
+        QTest::newRow("settings") << "SettingsButton" << QRect(677, 16, 20, 20) << -1
+                                  << "Settings for grown-ups";
         QTest::newRow("New game") << "new" << QRect(655, 287, 40, 40) << 11 << "New game";
         QTest::newRow("High scores")
             << "LMDMMButton4" << QRect(655, 330, 40, 40) << 7 << "High scores";
@@ -161,7 +164,8 @@ private slots:
         QVERIFY(control);
         QCOMPARE(control->geometry(), place);
         QCOMPARE(fix.Main->LMDShapeHint1->Hint(control), hint);
-        const QImage& expected = fix.Main->Lists.gombok.Item(face);
+        const QImage& expected =
+            face < 0 ? fix.Main->Lists.Settings.Item(0) : fix.Main->Lists.gombok.Item(face);
         if (auto* small = qobject_cast<Toolkit::TSmallButton*>(control))
             QCOMPARE(small->Glyph(), expected);
         else

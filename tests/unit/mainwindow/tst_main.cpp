@@ -2,6 +2,7 @@
 #include "FixedRandom.h"
 #include "FreshConfig.h"
 #include "windows/Form1.h"
+#include "windows/Form10.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
@@ -91,18 +92,18 @@ private slots:
         // Unless the machine took longer to paint than the fallback waits.
         if (paintedAfter < 200) {
             QCOMPARE(madeAtPaint, 0);
-            QVERIFY2(madeAtClick >= 0 && madeAtClick < 7, "the click did not wait for them all");
+            QVERIFY2(madeAtClick >= 0 && madeAtClick < 8, "the click did not wait for them all");
         }
         QTRY_VERIFY(form->DialogsCreated);
         const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
         const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4, Form5,
-                                                     Form6, Form7, Form9};
+                                                     Form6, Form7, Form9, Form10};
         QCOMPARE(dialogs, order);
         for (auto* dialog : dialogs)
             QVERIFY(!dialog->isVisible());
         form->update();
         QTest::qWait(50);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
     }
 
     // While the start-up helper still holds the font list, the dialogs wait for it
@@ -134,7 +135,7 @@ private slots:
         const auto form = StartWindows();
         QVERIFY(!form->DialogsCreated);
         QTRY_VERIFY_WITH_TIMEOUT(form->DialogsCreated, 2000);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
     }
 
     // A dialog wanted before the board has painted is made on the spot.
@@ -147,7 +148,7 @@ private slots:
         });
         form->ShowUnicornBonus(42);
         QCOMPARE(shown, QStringLiteral("42"));
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
     }
 
     // The unicorn pair opens the bonus dialog with the bonus gained; the round goes on
