@@ -118,6 +118,8 @@ public:
     // dialogs are made only once the board has been painted.
     void EnsureDialogs();
     bool DialogsCreated = false;
+    int DialogsMade = 0;
+    bool SoundOpened() const { return FSoundOpened; }
     // The high-score table, with the countdown stopped while it is open and started
     // again only when it is closed with its button.
     void ShowHighScores() override;
