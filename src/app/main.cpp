@@ -1,11 +1,14 @@
 #include "BuildConfig.h"
 #include "CommandLine.h"
 #include "toolkit/Application.h"
+#include "toolkit/Translations.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Chosen first, so that every message, even one before a window, speaks it.
+    Toolkit::LoadTranslations(QStringLiteral("tumbalo"));
     // Answered before any window system is touched, so they work anywhere.
     if (const auto status = HandleCommandLine(argc, argv))
         return *status;
@@ -17,6 +20,7 @@ int main(int argc, char** argv) {
 
     Toolkit::TApplication app(argc, argv);
     guard.Passed();
+    Toolkit::InstallTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     Toolkit::SetTitle(QStringLiteral("Tumbalo"));
 
