@@ -1,5 +1,6 @@
 // Every text the program shows has a translation in every language, and no translation
-// is kept for a text that is gone: lupdate run over the sources finds nothing to do.
+// is kept for a text that is gone: lupdate run over the sources finds nothing to do, and
+// neither do xgettext and msgmerge over the desktop entry and the metainfo.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -86,12 +88,124 @@ QStringList Problems(const QStringList& sources, const QStringList& tsFiles, int
     return problems;
 }
 
+// Runs a tool; gives its complaint, or nothing when it succeeded.
+QString RunTool(const QString& tool, const QStringList& arguments) {
+    QProcess p;
+    p.start(tool, arguments);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QFileInfo(tool).fileName() + QStringLiteral(" failed: ") +
+               QString::fromLocal8Bit(p.readAllStandardError());
+    return {};
+}
+
+// The text of the quoted strings of a .po keyword and its continuation lines.
+QString PoText(const QStringList& lines, const QString& keyword) {
+    QString text;
+    bool in = false;
+    for (const QString& line : lines) {
+        if (line.startsWith(keyword + u' '))
+            in = true;
+        else if (!line.startsWith(u'"'))
+            in = false;
+        if (in) {
+            const qsizetype open = line.indexOf(u'"');
+            text += line.mid(open + 1, line.lastIndexOf(u'"') - open - 1)
+                        .replace(QStringLiteral("\\\""), QStringLiteral("\""))
+                        .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        }
+    }
+    return text;
+}
+
+// What msgmerge left to do in one merged .po file, one line per message.
+QStringList ReadPoProblems(const QString& path, const QString& name, int* messages) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("%1: cannot be read").arg(name)};
+    QStringList problems;
+    const QStringList entries =
+        QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\n\\s*\n")));
+    for (const QString& entry : entries) {
+        QStringList lines = entry.split(u'\n', Qt::SkipEmptyParts);
+        // msgmerge keeps a translation whose text is gone as "#~ msgid ...".
+        const bool obsolete = entry.contains(QStringLiteral("#~ msgid")) &&
+                              std::none_of(lines.cbegin(), lines.cend(), [](const QString& l) {
+                                  return l.startsWith(QStringLiteral("msgid"));
+                              });
+        if (obsolete)
+            for (QString& line : lines)
+                line = line.mid(3);
+        const QString id = PoText(lines, QStringLiteral("msgid"));
+        if (id.isEmpty())
+            continue; // the header
+        ++*messages;
+        const QString where = QStringLiteral("%1: \"%2\"").arg(name, id);
+        if (obsolete)
+            problems.append(where + QStringLiteral(": obsolete"));
+        else if (entry.contains(QRegularExpression(QStringLiteral("^#,.*\\bfuzzy\\b"),
+                                                   QRegularExpression::MultilineOption)))
+            problems.append(where + QStringLiteral(": fuzzy"));
+        else if (PoText(lines, QStringLiteral("msgstr")).isEmpty())
+            problems.append(where + QStringLiteral(": untranslated"));
+    }
+    return problems;
+}
+
+// Extracts the texts of a desktop entry and (if given) a metainfo file as the update does,
+// merges copies of `poFiles` with them and gives what is left to do.
+QStringList DataProblems(const QString& desktop, const QString& metainfo,
+                         const QStringList& poFiles, int* messages) {
+    QTemporaryDir dir;
+    const QString pot = dir.filePath(QStringLiteral("data.pot"));
+    const QStringList common{QStringLiteral("--from-code=UTF-8"), QStringLiteral("--no-location"),
+                             QStringLiteral("-o"), pot};
+    if (const QString failed =
+            RunTool(QStringLiteral(TUMBALO_XGETTEXT),
+                    common + QStringList{QStringLiteral("-L"), QStringLiteral("Desktop"), desktop});
+        !failed.isEmpty())
+        return {failed};
+    if (!metainfo.isEmpty())
+        if (const QString failed =
+                RunTool(QStringLiteral(TUMBALO_XGETTEXT),
+                        common + QStringList{QStringLiteral("--its=" TUMBALO_METAINFO_ITS),
+                                             QStringLiteral("--join-existing"), metainfo});
+            !failed.isEmpty())
+            return {failed};
+    QStringList problems;
+    *messages = 0;
+    for (const QString& po : poFiles) {
+        const QString merged = dir.filePath(QFileInfo(po).fileName());
+        if (const QString failed =
+                RunTool(QStringLiteral(TUMBALO_MSGMERGE),
+                        {QStringLiteral("--quiet"), QStringLiteral("--no-fuzzy-matching"),
+                         QStringLiteral("--no-location"), QStringLiteral("-o"), merged, po, pot});
+            !failed.isEmpty())
+            return {failed};
+        problems += ReadPoProblems(merged, QFileInfo(po).fileName(), messages);
+    }
+    return problems;
+}
+
 QStringList ProgramTsFiles() {
     QStringList files;
     const QDir i18n(QStringLiteral(TUMBALO_SOURCE_DIR "/i18n"));
     for (const QString& name : i18n.entryList({QStringLiteral("tumbalo_*.ts")}, QDir::Files))
         files.append(i18n.filePath(name));
     return files;
+}
+
+QStringList DataPoFiles() {
+    QStringList files;
+    const QDir po(QStringLiteral(TUMBALO_SOURCE_DIR "/data/po"));
+    for (const QString& name : po.entryList({QStringLiteral("*.po")}, QDir::Files))
+        files.append(po.filePath(name));
+    return files;
+}
+
+// The sorted lines, so a comparison does not depend on the tools' order.
+QStringList Sorted(QStringList lines) {
+    lines.sort();
+    return lines;
 }
 
 } // namespace
@@ -123,10 +237,46 @@ private slots:
             QStringLiteral("fixture_de.ts: Fixture: \"A text that is gone\": obsolete"),
             QStringLiteral("fixture_de.ts: Fixture: \"A new text\": untranslated"),
         };
-        QStringList sortedProblems = problems, sortedExpected = expected;
-        sortedProblems.sort();
-        sortedExpected.sort();
-        QCOMPARE(sortedProblems, sortedExpected);
+        QCOMPARE(Sorted(problems), Sorted(expected));
+    }
+
+    // The languages of the code and of the desktop's files are the same.
+    void dataSpeaksTheProgramsLanguages() {
+        QStringList program, data;
+        for (const QString& ts : ProgramTsFiles())
+            program.append(QFileInfo(ts).completeBaseName().mid(8));
+        for (const QString& po : DataPoFiles())
+            data.append(QFileInfo(po).completeBaseName());
+        QCOMPARE(Sorted(data), Sorted(program));
+        QFile linguas(QStringLiteral(TUMBALO_SOURCE_DIR "/data/po/LINGUAS"));
+        QVERIFY(linguas.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList listed;
+        for (const QString& line : QString::fromUtf8(linguas.readAll()).split(u'\n'))
+            if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+                listed.append(line.trimmed());
+        QCOMPARE(Sorted(listed), Sorted(data));
+    }
+
+    void desktopEntryAndMetainfoTranslatedInEveryLanguage() {
+        const QStringList poFiles = DataPoFiles();
+        int messages = 0;
+        const QStringList problems = DataProblems(
+            QStringLiteral(TUMBALO_SOURCE_DIR "/data/tumbalo.desktop.in"),
+            QStringLiteral(TUMBALO_SOURCE_DIR "/data/tumbalo.metainfo.xml.in"), poFiles, &messages);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        // The entry's four texts and the metainfo's summary and paragraphs, in every file.
+        QVERIFY(messages >= 10 * poFiles.size());
+    }
+
+    void namesWhatIsLeftToDoInTheData() {
+        int messages = 0;
+        const QStringList problems =
+            DataProblems(QStringLiteral(TUMBALO_FIXTURES "/fixture.desktop.in"), QString(),
+                         {QStringLiteral(TUMBALO_FIXTURES "/fixture_de.po")}, &messages);
+        QCOMPARE(messages, 3);
+        QCOMPARE(Sorted(problems),
+                 Sorted({QStringLiteral("fixture_de.po: \"A new comment\": untranslated"),
+                         QStringLiteral("fixture_de.po: \"A comment that is gone\": obsolete")}));
     }
 };
 
