@@ -120,10 +120,10 @@ private slots:
         QFETCH(QString, options);
         QFETCH(bool, told);
         TChangeCounter counter;
-        qApp->installEventFilter(&counter);
+        QCoreApplication::instance()->installEventFilter(&counter);
         QCOMPARE(Toolkit::LoadTranslations(QStringLiteral("tumbalo"), asked), loaded);
-        QCoreApplication::sendPostedEvents(qApp, QEvent::LanguageChange);
-        qApp->removeEventFilter(&counter);
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::LanguageChange);
+        QCoreApplication::instance()->removeEventFilter(&counter);
 
         QCOMPARE(Text("Show this help and exit."), help);
         QCOMPARE(Toolkit::TranslateEarly("CommandLine", "Show this help and exit."), help);
