@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="hu_HU">
+<TS version="2.1" language="hu">
 <context>
     <name>CommandLine</name>
     <message>
@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened</source>
-        <translation>nem nyitható meg ez a kijelző: „%1”</translation>
+        <translation>nem nyitható meg a kijelző: „%1”</translation>
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; cannot be opened</source>
-        <translation>nem nyitható meg ez a Wayland-kijelző: „%1”</translation>
+        <translation>nem nyitható meg a Wayland-kijelző: „%1”</translation>
     </message>
     <message>
         <source>no window can be opened on the platform &quot;%1&quot;</source>
