@@ -4,6 +4,7 @@
 
 #include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
+#include "toolkit/KeyPlace.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -150,8 +151,21 @@ void TBoardKeys::AddShortcut(const QKeyCombination& keys, QObject* control) {
 
 bool TBoardKeys::ShortcutKey(QKeyEvent* key) {
     const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    // Matched by the letter first, then by the key's place where the layout has no such
+    // letter.
+    std::optional<QKeyCombination> placed;
+    bool placeLooked = false;
+    const auto matches = [&](const QKeyCombination& keys) {
+        if (keys == pressed)
+            return true;
+        if (!placeLooked) {
+            placeLooked = true;
+            placed = Toolkit::UsLetterAtPlace(*key);
+        }
+        return placed && keys == *placed;
+    };
     for (const auto& [keys, control] : FShortcuts) {
-        if (keys != pressed || !control)
+        if (!control || !matches(keys))
             continue;
         // A held key is one press, as a held mouse button is one click.
         if (key->isAutoRepeat())

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -145,8 +146,43 @@ void TForm1::setVisible(bool visible) {
         const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
         move(std::max(0, desktop.left() + (desktop.width() - width()) / 2),
              std::max(0, desktop.top() + (desktop.height() - height()) / 2));
+        KeepOnScreen();
+        // A screen that changes size, comes or goes may leave the window out of reach.
+        const auto watch = [this](QScreen* screen) {
+            connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::KeepOnScreen);
+        };
+        for (QScreen* screen : QGuiApplication::screens())
+            watch(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+            watch(screen);
+            KeepOnScreen();
+        });
+        connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
+            // Qt moves the window to another screen after this signal.
+            QMetaObject::invokeMethod(this, &TForm1::KeepOnScreen, Qt::QueuedConnection);
+        });
     }
     QWidget::setVisible(visible);
+}
+
+void TForm1::KeepOnScreen() {
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The exit and minimise buttons sit at the top right and the commands down the right
+    // side: on a screen too small for the whole window, its left and bottom give way.
+    const QPoint at = pos();
+    const int x = width() > room.width()
+                      ? room.right() + 1 - width()
+                      : std::clamp(at.x(), room.left(), room.right() + 1 - width());
+    const int y = height() > room.height()
+                      ? room.top()
+                      : std::clamp(at.y(), room.top(), room.bottom() + 1 - height());
+    if (QPoint(x, y) != pos())
+        move(x, y);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -89,6 +89,9 @@ public:
     void FormShow();
     // Placed before the first showing: a window manager then maps it where it belongs.
     void setVisible(bool visible) override;
+    // Moves the window into the screen's free area, so that its exit button and the commands
+    // can be reached.
+    void KeepOnScreen();
     // Loads the sound player; only the first call does anything.
     void OpenSound();
 

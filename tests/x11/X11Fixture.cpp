@@ -244,7 +244,10 @@ void TGameProcess::ClickAt(int x, int y) const {
 
 int RunOnXServer(int argc, char** argv, const std::function<int(int, char**)>& run) {
     TXServer server;
-    if (!server.Start()) {
+    // TUMBALO_X11_SCREEN=WxH: a screen of another size than the usual 1280 x 1024.
+    const QList<QByteArray> size = qgetenv("TUMBALO_X11_SCREEN").split('x');
+    const bool sized = size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0;
+    if (!(sized ? server.Start(size[0].toInt(), size[1].toInt()) : server.Start())) {
         std::fprintf(stderr, "cannot start Xvfb\n");
         return 1;
     }
