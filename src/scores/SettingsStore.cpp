@@ -1,7 +1,5 @@
 #include "SettingsStore.h"
 
-#include "toolkit/Application.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -209,6 +207,11 @@ std::unique_ptr<QSettings> ReadSettings(const TSettingsFile& file, const QString
                                        QSettings::IniFormat);
 }
 
+TStoreLoopGuard& LoopGuard() {
+    static TStoreLoopGuard guard;
+    return guard;
+}
+
 // A pause while another copy saves. On the window's thread the windows go on painting and
 // answering the desktop meanwhile; input waits, so nothing the player does runs mid-save.
 void Pause(std::chrono::milliseconds pause) {
@@ -224,7 +227,7 @@ void Pause(std::chrono::milliseconds pause) {
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&over] { over = true; });
     timer.start(pause);
-    const Toolkit::NestedLoop nested;
+    const std::shared_ptr<void> nested = LoopGuard() ? LoopGuard()() : nullptr;
     QEventLoop loop;
     while (!over)
         loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
@@ -597,4 +600,8 @@ void TSettingsStore::Update(
         return;
     if (!Store(file, *location, batch.Values()))
         throw ERegistryException::SetDataFailed(batch.Values().first().first);
+}
+
+void SetStoreLoopGuard(TStoreLoopGuard guard) {
+    LoopGuard() = std::move(guard);
 }

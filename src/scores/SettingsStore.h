@@ -110,3 +110,9 @@ private:
     // When a write last gave up waiting for another copy's lock.
     mutable std::optional<std::chrono::steady_clock::time_point> FGaveUp;
 };
+
+// Held around each wait of a save on the window's thread, so that the program's own count
+// of nested loops sees the store's (a request to end then waits for the main loop). Set
+// once by the windows; unset, a wait holds nothing.
+using TStoreLoopGuard = std::function<std::shared_ptr<void>()>;
+void SetStoreLoopGuard(TStoreLoopGuard guard);

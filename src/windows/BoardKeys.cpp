@@ -7,10 +7,12 @@
 #include "toolkit/KeyPlace.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -18,9 +20,30 @@ bool Plain(const QKeyEvent* key) {
     return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Tells of every mouse press on any of the program's windows, its dialogs' too.
+class TPressWatcher : public QObject {
+public:
+    TPressWatcher(QObject* parent, std::function<void()> pressed)
+        : QObject(parent), FPressed(std::move(pressed)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+            FPressed();
+        return false;
+    }
+
+private:
+    std::function<void()> FPressed;
+};
+
 } // namespace
 
 TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
+    // A dialog answered by the mouse leaves the ring hidden when the board is back.
+    new TPressWatcher(this, [this] { HideKeyboard(); });
     FRing = new Toolkit::TFocusRing(&form);
     FRing->setObjectName(QStringLiteral("FocusRing"));
     // The column in the tab order, then the cards in their order: only the current one

@@ -6,7 +6,7 @@
 #include "Form6.h"
 #include "Windows.h"
 
-#include "scores/HighScoreDialogs.h"
+#include "HighScoreDialogs.h"
 
 #include "media/Skins.h"
 #include "toolkit/Application.h"
@@ -38,9 +38,12 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         ts[i] = new Toolkit::ImageControl(this);
         ts[i]->setGeometry(digitLeft[i], 229, 16, 20);
     }
+    // Only the display whose number changed is drawn again.
     connect(Game.get(), &TGame::CountersChanged, this, [this] {
-        ShowDigits(ub, Game->Bonus);
-        ShowDigits(ts, Game->Score);
+        if (Game->Bonus != FShownBonus)
+            ShowDigits(ub, FShownBonus = Game->Bonus);
+        if (Game->Score != FShownScore)
+            ShowDigits(ts, FShownScore = Game->Score);
     });
     BuildControls();
     hangok = LoadClips();
@@ -66,6 +69,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
+    // The store's waits for another copy are loops of their own in the toolkit's count.
+    SetStoreLoopGuard([] { return std::make_shared<Toolkit::NestedLoop>(); });
     SettingsStore = std::make_unique<TSettingsStore>();
     HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);
     try {

@@ -127,6 +127,7 @@ private:
     bool FPlaced = false;
     bool FPainted = false;
     bool FSoundOpened = false;
+    qint32 FShownBonus = -1, FShownScore = -1;
 };
 
 // The one main window of the program.

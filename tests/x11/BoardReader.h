@@ -29,8 +29,7 @@ public:
     // The face card n shows, Back, or Empty when the card is off the board.
     int CardAt(int n) const {
         const QImage screen = GrabScreen();
-        const QPoint at =
-            FGame.Geometry().topLeft() + QPoint(78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14);
+        const QPoint at = FGame.Geometry().topLeft() + CardPlace(n);
         if (Shows(screen, at, FBack))
             return Back;
         for (int i = 0; i < FFaces.size(); ++i)
@@ -87,7 +86,7 @@ private:
 
 // Where card n is, relative to the main window.
 inline QPoint CardCentre(int n) {
-    return {78 * ((n - 1) % 8) + 14 + 37, 90 * ((n - 1) / 8) + 14 + 43};
+    return CardPlace(n) + QPoint(37, 43);
 }
 
 // Plays like a child with a perfect memory, with the mouse and the screen only:

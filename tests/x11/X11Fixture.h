@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -8,6 +9,12 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+
+// Card n's top-left corner in the main window, as a player sees the board of six rows of
+// eight, in logical pixels.
+inline QPoint CardPlace(int n) {
+    return {78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14};
+}
 
 // A private Xvfb server for one test process.
 class TXServer {
@@ -67,10 +74,20 @@ void RaiseWindow(const QString& window);
 // Presses the left button at a point of the screen, moves by the given distance
 // in four steps and releases.
 void Drag(const QPoint& from, const QPoint& by);
+// Drags a window by its skin from a point of the screen by the given distance, as a
+// hand does: it keeps stirring at the end until the window has moved at all, then
+// releases there. With late, that process is stopped from just before the press until
+// half the way is gone, as a busy machine answers a press.
+void DragWindow(const QString& window, const QPoint& from, const QPoint& by, qint64 late = 0);
 // The whole screen as the X server shows it.
 QImage GrabScreen();
 // Processes events for the given time (real windows need real time to react).
 void Settle(int ms = 200);
+
+// Environment for a game that ends soon after its start: under the sanitizers, leak
+// reports with whole stacks, so that the suppression for Qt's D-Bus thread (which such
+// an end may leave behind) can tell it apart. Empty in a plain build.
+QStringList WholeLeakStacks();
 
 // The real game, started on the test's display with a fresh settings folder.
 class TGameProcess {

@@ -44,20 +44,27 @@ private slots:
     // Centred on the desktop from the start, and the very first drag moves the window
     // by the drag and nothing more (a window placed once shown jumped by its own
     // place under a window manager, in some runs only: hence a fresh game per row).
+    // A press that the game answers only once the pointer has gone half the way (a
+    // busy machine) still moves the window by the whole drag.
     void DragMovesByTheDrag_data() {
         QTest::addColumn<QPoint>("from");
-        QTest::newRow("between the panels") << QPoint(645, 300);
-        QTest::newRow("left rim") << QPoint(4, 300);
-        QTest::newRow("score column") << QPoint(700, 100);
+        QTest::addColumn<bool>("late");
+        QTest::newRow("between the panels") << QPoint(645, 300) << false;
+        QTest::newRow("left rim") << QPoint(4, 300) << false;
+        QTest::newRow("score column") << QPoint(700, 100) << false;
+        QTest::newRow("press answered late") << QPoint(645, 300) << true;
     }
     void DragMovesByTheDrag() {
         QFETCH(QPoint, from);
+        QFETCH(bool, late);
         const QRect start = Game->Geometry();
         QCOMPARE(start, QRect((1280 - 760) / 2, (1024 - 564) / 2, 760, 564));
-        Drag(start.topLeft() + from, QPoint(100, 80));
+        DragWindow(Game->Window(), start.topLeft() + from, QPoint(100, 80),
+                   late ? Game->Process().processId() : 0);
         QTRY_COMPARE_WITH_TIMEOUT(Game->Geometry().topLeft(), start.topLeft() + QPoint(100, 80),
                                   5000);
-        Drag(start.topLeft() + QPoint(100, 80) + QPoint(4, 300), QPoint(-100, -80));
+        DragWindow(Game->Window(), start.topLeft() + QPoint(100, 80) + QPoint(4, 300),
+                   QPoint(-100, -80));
         QTRY_COMPARE_WITH_TIMEOUT(Game->Geometry().topLeft(), start.topLeft(), 5000);
         Settle(300);
         QCOMPARE(Game->Geometry(), start);
@@ -128,7 +135,7 @@ private slots:
             QCOMPARE(reader.CardAt(faceDown), Back);
         QCOMPARE(Game->Geometry(), main);
 
-        Drag(placed.topLeft() + QPoint(20, 150), QPoint(100, 80));
+        DragWindow(dialog, placed.topLeft() + QPoint(20, 150), QPoint(100, 80));
         QTRY_COMPARE_WITH_TIMEOUT(WindowGeometry(dialog).topLeft(),
                                   placed.topLeft() + QPoint(100, 80), 5000);
         Xdotool({QStringLiteral("key"), QStringLiteral("Return")});

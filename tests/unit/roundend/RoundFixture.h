@@ -2,10 +2,10 @@
 
 #include "FixedRandom.h"
 #include "FreshConfig.h"
-#include "scores/Form3.h"
-#include "scores/Form4.h"
 #include "toolkit/Application.h"
 #include "windows/Form1.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
 

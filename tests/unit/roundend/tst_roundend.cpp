@@ -2,8 +2,8 @@
 // next round or the end of the program.
 #include "RoundFixture.h"
 
-#include "scores/Form3.h"
-#include "scores/Form4.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 
 #include <QDir>
 #include <cerrno>

@@ -2,8 +2,8 @@
 
 #include "Form3.h"
 #include "Form4.h"
-#include "HighScoreList.h"
-#include "SettingsStore.h"
+#include "scores/HighScoreList.h"
+#include "scores/SettingsStore.h"
 
 #include <QTimer>
 
