@@ -156,8 +156,9 @@ QAccessibleInterface* BoardFactory(const QString& key, QObject* object) {
     }
     if (key == QLatin1String("Toolkit::TSmallButton")) {
         auto* button = static_cast<Toolkit::TSmallButton*>(object);
-        const QString name =
-            button == form->gomb_kilep ? QStringLiteral("Exit") : QStringLiteral("Minimise");
+        const QString name = button == form->gomb_kilep
+                                 ? QCoreApplication::translate("MainWindow", "Exit")
+                                 : QCoreApplication::translate("MainWindow", "Minimise");
         return new TPressableAccessible(
             button, QAccessible::Button, [name] { return name; },
             [button] { emit button->Clicked(); });
@@ -193,9 +194,9 @@ QString CardName(const TForm1& form, const TCardView& card) {
 }
 
 QString BonusName(const TForm1& form) {
-    return QStringLiteral("Unicorn bonus: %1").arg(form.Game->Bonus);
+    return QCoreApplication::translate("MainWindow", "Unicorn bonus: %1").arg(form.Game->Bonus);
 }
 
 QString ScoreName(const TForm1& form) {
-    return QStringLiteral("Total score: %1").arg(form.Game->Score);
+    return QCoreApplication::translate("MainWindow", "Total score: %1").arg(form.Game->Score);
 }

@@ -1,5 +1,7 @@
 #include "HighScoreDialogs.h"
 
+#include "DialogParts.h"
+
 #include "toolkit/Application.h"
 
 #include <optional>
@@ -15,8 +17,10 @@ void ShowHighScores(TForm3& form3, const THighScoreList& table, QTimer& timer1) 
 }
 
 QString ScoreKeptText(const QString& failure) {
-    return failure + QStringLiteral(". The new high score could not be saved, so the game keeps "
-                                    "it in the table until the game ends.");
+    return DialogText(QT_TRANSLATE_NOOP("Dialogs",
+                                        "%1. The new high score could not be saved, so the game "
+                                        "keeps it in the table until the game ends."))
+        .arg(failure);
 }
 
 void EnterHighScore(TForm4& form4, const TSettingsStore& store, THighScoreList& table,
