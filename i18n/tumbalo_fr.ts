@@ -187,7 +187,7 @@ Clique sur « REPRENDRE » pour jouer&#xa0;!</translation>
     </message>
     <message>
         <source>Please enter your name!</source>
-        <translation>Écris ton nom, s’il te plaît&#xa0;!</translation>
+        <translation>Écris ton nom ici&#xa0;!</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -235,7 +235,7 @@ une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>%1. The new high score could not be saved, so the game keeps it in the table until the game ends.</source>

@@ -211,7 +211,7 @@ Je totale score:</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation>Nog een keer</translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Quit</source>

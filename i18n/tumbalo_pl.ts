@@ -224,7 +224,7 @@ Twój łączny wynik:</translation>
     <message>
         <source>Card matching memory game for children (age 4+). Match up pairs of beautiful animal pictures! It&apos;s really easy to play. Just click on the cards to flip them over and try to find the pairs. Your main goal is to find the legendary unicorn as fast as you can. In this way you can earn bonus points. Rate yourself on the High Scores table! It also helps to learn the ABC while playing. Ideal preschool or first former educational game for kids - with children&apos;s friendly interface and cutting edge graphics. Have fun!
 </source>
-        <translation>Gra pamięciowa z kartami dla dzieci od 4 lat. Dobieraj w pary piękne obrazki ze zwierzętami! Grać jest bardzo łatwo: klikaj karty, żeby je odwrócić, i szukaj par. Najważniejsze to jak najszybciej znaleźć legendarnego jednorożca – wtedy zdobywasz punkty bonusowe. Zmierz się z innymi w tabeli najlepszych wyników! Przy okazji gra pomaga poznać alfabet. Idealna gra edukacyjna dla przedszkolaków i pierwszoklasistów, prosta w obsłudze dla dzieci i pięknie narysowana. Miłej zabawy!
+        <translation>Gra pamięciowa z kartami dla dzieci od 4 lat. Dobieraj w pary piękne obrazki ze zwierzętami! Grać jest bardzo łatwo: klikaj karty, żeby je odwrócić, i szukaj par. Najważniejsze to jak najszybciej znaleźć legendarnego jednorożca – wtedy zdobywasz punkty bonusowe. Zmierz się z innymi w tabeli najlepszych wyników! Przy okazji gra pomaga poznać alfabet. Idealna gra edukacyjna dla przedszkola i pierwszej klasy, prosta w obsłudze dla dzieci i pięknie narysowana. Miłej zabawy!
 </translation>
     </message>
     <message>

@@ -179,7 +179,7 @@ Clique em “CONTINUAR” para jogar!</translation>
     </message>
     <message>
         <source>Continue playing</source>
-        <translation>Continuar jogando</translation>
+        <translation>Voltar ao jogo</translation>
     </message>
     <message>
         <source>NEW HIGH SCORE:</source>
@@ -211,7 +211,7 @@ Sua pontuação total:</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation>Jogar de novo</translation>
+        <translation>Outra vez</translation>
     </message>
     <message>
         <source>Quit</source>
