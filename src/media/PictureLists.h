@@ -2,6 +2,9 @@
 
 #include "toolkit/BitmapList.h"
 
+#include <QString>
+#include <functional>
+
 // The four picture lists the main window owns, loaded from the embedded bitmaps.
 struct TPictureLists {
     Toolkit::BitmapList kepek;      // 25 card faces, 0 the unicorn
@@ -10,5 +13,6 @@ struct TPictureLists {
     Toolkit::BitmapList szamjegyek; // 10 digit glyphs
 };
 
-// Decodes every picture once; the result never changes.
-TPictureLists LoadPictureLists();
+// Decodes every picture once; the result never changes. The card faces are lettered with
+// word(face), for faces 0 to 24, in the cards' language.
+TPictureLists LoadPictureLists(const std::function<QString(qint32)>& word);

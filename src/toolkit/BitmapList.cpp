@@ -50,7 +50,14 @@ void ReleasePages(const void* data, qsizetype size) {
         madvise(reinterpret_cast<void*>(from), to - from, MADV_PAGEOUT);
 }
 
+QHash<QString, std::function<QImage()>>& MadePictures() {
+    static QHash<QString, std::function<QImage()>> made;
+    return made;
+}
+
 QImage ReadBitmap(const QString& path) {
+    if (const auto made = MadePictures().constFind(path); made != MadePictures().cend())
+        return (*made)();
     // An uncompressed resource is read in place, without a copy.
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
@@ -73,6 +80,10 @@ QImage ReadBitmap(const QString& path) {
 }
 
 } // namespace
+
+void RegisterMadePicture(const QString& path, std::function<QImage()> make) {
+    MadePictures().insert(path, std::move(make));
+}
 
 QImage LoadBitmap(const QString& path) {
     QImage image = ReadBitmap(path);

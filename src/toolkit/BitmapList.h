@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace Toolkit {
 
@@ -11,6 +12,11 @@ namespace Toolkit {
 // the general image reader, which matters at start-up. The picture names the
 // copy "<name>@2x.<ext>" that may lie beside it (see SharpPicture), unread.
 QImage LoadBitmap(const QString& path);
+
+// A picture the program makes rather than reads: LoadBitmap(path) gives what `make`
+// gives, made each time it is read. A path with "@2x" before its extension names the copy
+// at twice the density, as for a file.
+void RegisterMadePicture(const QString& path, std::function<QImage()> make);
 
 // The text key of a picture that names its copy at twice the density.
 inline constexpr QLatin1StringView SharpKey("tumbalo-2x");

@@ -8,6 +8,7 @@
 
 #include "HighScoreDialogs.h"
 
+#include "game/CardNames.h"
 #include "media/Skins.h"
 #include "toolkit/Application.h"
 
@@ -29,7 +30,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     CoolForm1->SetMask2(Skin(TSkinId::Main).Mask2);
     // The skin covers the whole window, so its first paint is the board's.
     CoolForm1->installEventFilter(this);
-    Lists = LoadPictureLists();
+    Lists = LoadPictureLists(FaceName);
     Game = std::make_unique<TGame>(Clock, this);
     const int digitLeft[3] = {668, 693, 718};
     for (int i = 0; i < 3; ++i) {

@@ -18,8 +18,10 @@ inline QImage Art(const QString& file) {
 
 class TScreenReader {
 public:
-    explicit TScreenReader(const TGameProcess& game) : FGame(game) {
-        for (int i = 0; i < 25; ++i)
+    // The card faces as the game letters them, in English unless `faces` are given.
+    explicit TScreenReader(const TGameProcess& game, QList<QImage> faces = {})
+        : FGame(game), FFaces(std::move(faces)) {
+        for (int i = int(FFaces.size()); i < 25; ++i)
             FFaces.append(Art(QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
         FBack = Art(QStringLiteral("hatlapok/2.bmp"));
         for (int d = 0; d < 10; ++d)
