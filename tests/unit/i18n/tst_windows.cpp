@@ -2,8 +2,10 @@
 // it is, and no text leaves its dialog, runs into its neighbour or is cut by its button.
 #include "game/CardNames.h"
 #include "game/Game.h"
+#include "media/CardWord.h"
 #include "scores/ERegistryException.h"
 #include "toolkit/AboutMemo.h"
+#include "toolkit/BitmapList.h"
 #include "toolkit/EditBox.h"
 #include "toolkit/Translations.h"
 #include "windows/BoardAccessible.h"
@@ -244,6 +246,42 @@ private slots:
             if (word.top() < Form4->name1->y() + Form4->name1->fontMetrics().height())
                 heading |= word;
         QVERIFY(Form4->RxLabel1->x() > heading.right() - 1);
+    }
+
+    // Every creature's word fits its card's bottom edge, at both ratios: the lettering
+    // stays between the rim's columns and below the disc, and is narrowed no more than
+    // keeps it easy to read (English narrows only "Kangaroo", to 95 %).
+    void cardWordsFitInEveryLanguage_data() { textsFitInEveryLanguage_data(); }
+    void cardWordsFitInEveryLanguage() {
+        QFETCH(QString, language);
+        Toolkit::LoadTranslations(Program, language);
+        for (const int ratio : {1, 2}) {
+            const QString sharp = ratio == 2 ? QStringLiteral("@2x") : QString();
+            for (int face = 0; face < 25; ++face) {
+                const QString word = FaceName(face);
+                // Ten letters narrowed to three quarters still read plainly on the card.
+                QVERIFY2(CardWordSqueeze(word) >= 0.75, qPrintable(word));
+                const QImage blank =
+                    Toolkit::LoadBitmap(QStringLiteral(TUMBALO_ART_DIR "/blank/kepek/%1%2.bmp")
+                                            .arg(face, 2, 10, QLatin1Char('0'))
+                                            .arg(sharp));
+                QVERIFY(!blank.isNull());
+                const QImage lettered = LetteredFace(blank, word, ratio);
+                QRect ink;
+                for (int y = 0; y < blank.height(); ++y)
+                    for (int x = 0; x < blank.width(); ++x)
+                        if (lettered.pixel(x, y) != blank.pixel(x, y))
+                            ink |= QRect(x / ratio, y / ratio, 1, 1);
+                QVERIFY2(QRect(5, 69, 64, 16).contains(ink),
+                         qPrintable(QStringLiteral("%1 at ratio %2: lettered over %3,%4 %5x%6")
+                                        .arg(word)
+                                        .arg(ratio)
+                                        .arg(ink.x())
+                                        .arg(ink.y())
+                                        .arg(ink.width())
+                                        .arg(ink.height())));
+            }
+        }
     }
 
     // Texts 40 % longer than the English ones: the messages still stay inside their
