@@ -35,7 +35,8 @@ QString LetteredFaces(const std::function<QString(qint32)>& word) {
 
 TPictureLists LoadPictureLists(const std::function<QString(qint32)>& word) {
     using Toolkit::BitmapList;
-    return TPictureLists{BitmapList::Load(LetteredFaces(word), 25),
+    // A face is lettered when a card first shows it.
+    return TPictureLists{BitmapList::LoadWhenAsked(LetteredFaces(word), 25),
                          BitmapList::Load(QStringLiteral(":/hatlapok/"), 4),
                          BitmapList::Load(QStringLiteral(":/gombok/"), 18),
                          BitmapList::Load(QStringLiteral(":/szamjegyek/"), 10)};

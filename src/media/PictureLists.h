@@ -14,5 +14,5 @@ struct TPictureLists {
 };
 
 // Decodes every picture once; the result never changes. The card faces are lettered with
-// word(face), for faces 0 to 24, in the cards' language.
+// word(face), for faces 0 to 24, in the cards' language, each when first asked for.
 TPictureLists LoadPictureLists(const std::function<QString(qint32)>& word);

@@ -115,16 +115,25 @@ QImage SharpPicture(const QImage& picture) {
     return sharp;
 }
 
+QString BitmapList::Name(int i) const {
+    const int width = int(QString::number(FItems.size() - 1).size());
+    return QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'));
+}
+
 BitmapList BitmapList::Load(const QString& prefix, int count) {
-    const int width = int(QString::number(count - 1).size());
-    QList<QImage> items;
-    items.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        // Decoded once here; every control shares these copies.
-        items.append(
-            LoadBitmap(prefix + QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'))));
-    }
-    return BitmapList(std::move(items));
+    BitmapList list = LoadWhenAsked(prefix, count);
+    // Decoded once here; every control shares these copies.
+    for (int i = 0; i < count; ++i)
+        list.Item(i);
+    list.FLater = false;
+    return list;
+}
+
+BitmapList BitmapList::LoadWhenAsked(const QString& prefix, int count) {
+    BitmapList list{QList<QImage>(count)};
+    list.FPrefix = prefix;
+    list.FLater = true;
+    return list;
 }
 
 } // namespace Toolkit

@@ -34,13 +34,23 @@ public:
 
     // Loads "<prefix><index>.bmp" for each index, zero-padded to the width of the last one.
     static BitmapList Load(const QString& prefix, int count);
+    // Like Load, but each picture is read when it is first asked for, and kept.
+    static BitmapList LoadWhenAsked(const QString& prefix, int count);
 
     int Count() const { return int(FItems.size()); }
     // The picture of item i; i must be in range.
-    const QImage& Item(int i) const { return FItems.at(i); }
+    const QImage& Item(int i) const {
+        if (FLater && FItems.at(i).isNull())
+            FItems[i] = LoadBitmap(FPrefix + Name(i));
+        return FItems.at(i);
+    }
 
 private:
-    QList<QImage> FItems;
+    QString Name(int i) const;
+
+    mutable QList<QImage> FItems;
+    QString FPrefix;
+    bool FLater = false;
 };
 
 } // namespace Toolkit
