@@ -6,6 +6,7 @@
 //                        "Tag <n>" sets Form5's bonus; "Score <text>" sets
 //                        Form6's figure
 #include "toolkit/Application.h"
+#include "toolkit/Translations.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
@@ -78,6 +79,11 @@ int Screenshots(const QString& out) {
     backdrop.show();
     Wait(300);
     Form1->show();
+    // Two creatures turned up, their words in the language shown.
+    for (const int n : {10, 21}) {
+        Form1->Game->Cards[size_t(n)].FaceUp = true;
+        emit Form1->Game->CardTurned(n);
+    }
     Wait(1200);
     bool ok = ScreenAround(Form1->frameGeometry(), 24).save(out + QStringLiteral("/main.png"));
     Form5->Tag = 125;
@@ -148,7 +154,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tumbalo-shots OUTDIR | --serve\n");
         return 2;
     }
-    // The windows as the game makes them.
+    // The windows as the game makes them, in the desktop's language.
+    Toolkit::LoadTranslations(QStringLiteral("tumbalo"));
     const auto form1 = CreateWindows();
     return args[1] == QLatin1String("--serve") ? Serve() : Screenshots(args[1]);
 }
