@@ -296,6 +296,23 @@ Die Homepage findest du unter</translation>
     </message>
 </context>
 <context>
+    <name>Skins</name>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation>BESTENLISTE</translation>
+    </message>
+    <message>
+        <source>UNICORN
+BONUS</source>
+        <translation>EINHORN
+BONUS</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>PUNKTE</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

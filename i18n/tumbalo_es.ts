@@ -296,6 +296,23 @@ La página web está en</translation>
     </message>
 </context>
 <context>
+    <name>Skins</name>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation>LOS MEJORES</translation>
+    </message>
+    <message>
+        <source>UNICORN
+BONUS</source>
+        <translation>BONUS
+UNICORNIO</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>PUNTUACIÓN</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

@@ -296,6 +296,23 @@ La page d’accueil se trouve à l’adresse</translation>
     </message>
 </context>
 <context>
+    <name>Skins</name>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation>MEILLEURS SCORES</translation>
+    </message>
+    <message>
+        <source>UNICORN
+BONUS</source>
+        <translation>BONUS
+LICORNE</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>SCORE TOTAL</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

@@ -296,6 +296,23 @@ A honlap címe:</translation>
     </message>
 </context>
 <context>
+    <name>Skins</name>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation>LEGJOBBAK</translation>
+    </message>
+    <message>
+        <source>UNICORN
+BONUS</source>
+        <translation>EGYSZARVÚ
+BÓNUSZ</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>PONTSZÁM</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

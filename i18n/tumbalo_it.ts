@@ -296,6 +296,23 @@ Il sito si trova all’indirizzo</translation>
     </message>
 </context>
 <context>
+    <name>Skins</name>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation>RECORD</translation>
+    </message>
+    <message>
+        <source>UNICORN
+BONUS</source>
+        <translation>BONUS
+UNICORNO</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>PUNTEGGIO</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

@@ -296,6 +296,23 @@ De website staat op</translation>
     </message>
 </context>
 <context>
+    <name>Skins</name>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation>TOPSCORES</translation>
+    </message>
+    <message>
+        <source>UNICORN
+BONUS</source>
+        <translation>EENHOORN
+BONUS</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>TOTALE SCORE</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

@@ -296,6 +296,23 @@ Strona gry jest pod adresem</translation>
     </message>
 </context>
 <context>
+    <name>Skins</name>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation>NAJLEPSZE WYNIKI</translation>
+    </message>
+    <message>
+        <source>UNICORN
+BONUS</source>
+        <translation>BONUS
+JEDNOROŻCA</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>WYNIK</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

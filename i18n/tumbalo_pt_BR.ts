@@ -296,6 +296,23 @@ A página do jogo fica em</translation>
     </message>
 </context>
 <context>
+    <name>Skins</name>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation>RECORDES</translation>
+    </message>
+    <message>
+        <source>UNICORN
+BONUS</source>
+        <translation>BÔNUS
+UNICÓRNIO</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>PONTUAÇÃO</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

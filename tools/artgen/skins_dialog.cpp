@@ -256,6 +256,8 @@ DialogSkins PaintDialogSkins(const ArtContext& ctx) {
                           Letter(QStringLiteral("?"), sans, 20, 10.5f, 25), "question");
     out.Scores = Finish(scores, 300, r, SkinMagenta, red, Stars(), "scores");
     out.About = Finish(about, 300, r, SkinMagenta, blue, Smile(), "about");
+    out.BareScores =
+        Finish(PaintBoard(300, {}, r), 300, r, SkinMagenta, red, Stars(), "scores without heading");
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include "game/CardNames.h"
 #include "game/Game.h"
 #include "media/CardWord.h"
+#include "media/SkinWords.h"
+#include "media/Skins.h"
 #include "scores/ERegistryException.h"
 #include "toolkit/AboutMemo.h"
 #include "toolkit/BitmapList.h"
@@ -280,6 +282,62 @@ private slots:
                                         .arg(ink.y())
                                         .arg(ink.width())
                                         .arg(ink.height())));
+            }
+        }
+    }
+
+    // The words carved in the main window's and the table's skins: English leaves the
+    // built skins as they are; another language changes them only over the words' bare
+    // wood, and letters every word there, at both ratios.
+    void skinWordsInEveryLanguage_data() { textsFitInEveryLanguage_data(); }
+    void skinWordsInEveryLanguage() {
+        QFETCH(QString, language);
+        Toolkit::LoadTranslations(Program, language);
+        const QList<std::tuple<TSkinId, const char*, bool>> skins{
+            {TSkinId::Main, "main", false}, {TSkinId::Scores, "scores", true}};
+        for (const auto& [id, name, scores] : skins) {
+            const QImage picture = Skin(id).Picture;
+            for (const int ratio : {1, 2}) {
+                const QImage shown = ratio == 1 ? picture : Toolkit::SharpPicture(picture);
+                const QImage built = Toolkit::LoadBitmap(
+                    QStringLiteral(TUMBALO_ART_DIR "/skins/%1%2.bmp")
+                        .arg(QLatin1String(name), ratio == 2 ? QStringLiteral("@2x") : QString()));
+                QCOMPARE(shown.size(), built.size());
+                const QList<TSkinWord> words = SkinWords(scores);
+                QList<int> changed(words.size(), 0);
+                for (int y = 0; y < built.height(); ++y)
+                    for (int x = 0; x < built.width(); ++x) {
+                        if (shown.pixel(x, y) == built.pixel(x, y))
+                            continue;
+                        qsizetype in = -1;
+                        for (qsizetype w = 0; w < words.size(); ++w)
+                            if (words[w].Bare.contains(x / ratio, y / ratio))
+                                in = w;
+                        QVERIFY2(in >= 0, qPrintable(QStringLiteral("%1 at ratio %2: (%3, %4)")
+                                                         .arg(QLatin1String(name))
+                                                         .arg(ratio)
+                                                         .arg(x)
+                                                         .arg(y)));
+                        ++changed[in];
+                    }
+                // Lettered over the bare wood, not only bared.
+                const QImage bare = Toolkit::LoadBitmap(
+                    QStringLiteral(":/skins/%1-bare%2.bmp")
+                        .arg(QLatin1String(name), ratio == 2 ? QStringLiteral("@2x") : QString()));
+                int from = 0;
+                for (qsizetype w = 0; w < words.size(); ++w) {
+                    QCOMPARE(changed[w] > 0, language != u"en");
+                    const QRect place(words[w].Bare.topLeft() * ratio,
+                                      words[w].Bare.size() * ratio);
+                    int lettered = 0;
+                    for (int y = 0; y < place.height(); ++y)
+                        for (int x = 0; x < place.width(); ++x)
+                            lettered += shown.pixel(place.left() + x, place.top() + y) !=
+                                        bare.pixel(from + x, y);
+                    from += place.width();
+                    if (language != u"en")
+                        QVERIFY2(lettered > 60 * ratio * ratio, words[w].English);
+                }
             }
         }
     }
