@@ -3,28 +3,42 @@
 #include "DialogParts.h"
 #include "Form4.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 TForm10* Form10 = nullptr;
+
+namespace {
+
+QString Text(const char* source) {
+    return QCoreApplication::translate("Settings", source);
+}
+
+} // namespace
 
 const QList<TSettingsRow>& SettingsRows() {
     // A new setting is one more line here, after its TSetting in scores/GameSettings.
     static const QList<TSettingsRow> rows = {
         {&BoardSizeSetting,
-         QStringLiteral("Cards on the board"),
-         {QStringLiteral("12 cards"), QStringLiteral("24 cards"), QStringLiteral("48 cards")},
+         Text(QT_TRANSLATE_NOOP("Settings", "Cards on the board")),
+         {Text(QT_TRANSLATE_NOOP("Settings", "12 cards")),
+          Text(QT_TRANSLATE_NOOP("Settings", "24 cards")),
+          Text(QT_TRANSLATE_NOOP("Settings", "48 cards"))},
          {2, 3, 4}},
         {&HomepageSetting,
-         QStringLiteral("Visit homepage"),
-         {QStringLiteral("Yes"), QStringLiteral("No")},
+         Text(QT_TRANSLATE_NOOP("Settings", "Visit homepage")),
+         {Text(QT_TRANSLATE_NOOP("Settings", "Yes")), Text(QT_TRANSLATE_NOOP("Settings", "No"))},
          {}},
         {&PlayersSetting,
-         QStringLiteral("Players"),
-         {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Child and Owl")},
+         Text(QT_TRANSLATE_NOOP("Settings", "Players")),
+         {Text(QT_TRANSLATE_NOOP("Settings", "One")), Text(QT_TRANSLATE_NOOP("Settings", "Two")),
+          Text(QT_TRANSLATE_NOOP("Settings", "Child and Owl"))},
          {}},
         {&MemorySetting,
-         QStringLiteral("Owl forgets"),
-         {QStringLiteral("easily"), QStringLiteral("sometimes"), QStringLiteral("rarely")},
+         Text(QT_TRANSLATE_NOOP("Settings", "Owl forgets")),
+         {Text(QT_TRANSLATE_NOOP("Settings", "easily")),
+          Text(QT_TRANSLATE_NOOP("Settings", "sometimes")),
+          Text(QT_TRANSLATE_NOOP("Settings", "rarely"))},
          {}},
     };
     return rows;
@@ -41,7 +55,7 @@ constexpr int PictureButtonHeight = 72, WordButtonHeight = 24, RowGap = 4;
 TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
     : TDialogFrame(owner, QSize(300, 400)) {
     Form10 = this;
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(Text(QT_TRANSLATE_NOOP("Settings", "Settings")));
     CoolForm1 = MakeSkin(this, TSkinId::Settings);
     QList<QWidget*> tabOrder;
     int y = Top;
@@ -106,14 +120,14 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         y += WordButtonHeight + RowGap;
         return edit;
     };
-    FirstName = nameRow("FirstName", QStringLiteral("First player"));
-    SecondName = nameRow("SecondName", QStringLiteral("Second player"));
+    FirstName = nameRow("FirstName", Text(QT_TRANSLATE_NOOP("Settings", "First player")));
+    SecondName = nameRow("SecondName", Text(QT_TRANSLATE_NOOP("Settings", "Second player")));
     // The last row's gap may run into the buttons' margin.
     Q_ASSERT(y - RowGap <= Bottom);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Cancel"), Toolkit::mrCancel,
-                         QRect(124, 361, 72, 25));
-    Button2 =
-        MakeButton(this, "Button2", QStringLiteral("OK"), Toolkit::mrOk, QRect(212, 361, 72, 25));
+    Button1 = MakeButton(this, "Button1", DialogText(QT_TRANSLATE_NOOP("Dialogs", "Cancel")),
+                         Toolkit::mrCancel, QRect(124, 361, 72, 25));
+    Button2 = MakeButton(this, "Button2", DialogText(QT_TRANSLATE_NOOP("Dialogs", "OK")),
+                         Toolkit::mrOk, QRect(212, 361, 72, 25));
     tabOrder << Button2 << Button1;
     SetTabOrder(tabOrder);
     // What only matters for some players is offered only then.

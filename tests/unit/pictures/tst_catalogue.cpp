@@ -1,4 +1,5 @@
 // The rendered picture lists keep the catalogue's sizes, formats and key colours.
+#include "game/CardNames.h"
 #include "media/PictureLists.h"
 #include "toolkit/KeyColour.h"
 
@@ -184,7 +185,7 @@ private slots:
     }
 
     void EmbeddedListsMatchTheFiles() {
-        const TPictureLists lists = LoadPictureLists();
+        const TPictureLists lists = LoadPictureLists(FaceName);
         QCOMPARE(lists.kepek.Count(), 25);
         QCOMPARE(lists.hatlapok.Count(), 4);
         QCOMPARE(lists.gombok.Count(), 18);
