@@ -251,6 +251,38 @@ The homepage is at</source>
         <translation>Es wurde kein Webbrowser gefunden.
 Die Homepage findest du unter</translation>
     </message>
+    <message>
+        <source>%1 has found the legendary unicorn!
+The bonus score is:</source>
+        <translation>%1 hat das Einhorn gefunden!
+Die Bonuspunkte:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!
+The scores are:</source>
+        <translation>UNENTSCHIEDEN!
+Die Punkte:</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!</source>
+        <translation>UNENTSCHIEDEN!</translation>
+    </message>
+    <message>
+        <source>%1 WON!</source>
+        <translation>%1 HAT GEWONNEN!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 scored:</source>
+        <translation>Punkte von %1 und %2:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -293,6 +325,93 @@ Die Homepage findest du unter</translation>
     <message>
         <source>Sound on/off</source>
         <translation>Ton an/aus</translation>
+    </message>
+    <message>
+        <source>Settings for grown-ups</source>
+        <translation>Einstellungen für Erwachsene</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 ist dran</translation>
+    </message>
+    <message>
+        <source>Your turn, %1</source>
+        <translation>Du bist dran, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cards on the board</source>
+        <translation>Karten auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>12 cards</source>
+        <translation>12 Karten</translation>
+    </message>
+    <message>
+        <source>24 cards</source>
+        <translation>24 Karten</translation>
+    </message>
+    <message>
+        <source>48 cards</source>
+        <translation>48 Karten</translation>
+    </message>
+    <message>
+        <source>Visit homepage</source>
+        <translation>Homepage besuchen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Einer</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Child and Owl</source>
+        <translation>Kind und Eule</translation>
+    </message>
+    <message>
+        <source>Owl forgets</source>
+        <translation>Eule vergisst</translation>
+    </message>
+    <message>
+        <source>easily</source>
+        <translation>oft</translation>
+    </message>
+    <message>
+        <source>sometimes</source>
+        <translation>manchmal</translation>
+    </message>
+    <message>
+        <source>rarely</source>
+        <translation>selten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>First player</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Second player</source>
+        <translation>Spieler 2</translation>
     </message>
 </context>
 <context>

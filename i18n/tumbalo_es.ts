@@ -251,6 +251,38 @@ The homepage is at</source>
         <translation>No se ha encontrado ningún navegador.
 La página web está en</translation>
     </message>
+    <message>
+        <source>%1 has found the legendary unicorn!
+The bonus score is:</source>
+        <translation>¡%1 encontró el unicornio legendario!
+Los puntos extra son:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!
+The scores are:</source>
+        <translation>¡EMPATE!
+Las puntuaciones:</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!</source>
+        <translation>¡EMPATE!</translation>
+    </message>
+    <message>
+        <source>%1 WON!</source>
+        <translation>¡%1 HA GANADO!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 scored:</source>
+        <translation>Puntos de %1 y %2:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartas</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -293,6 +325,93 @@ La página web está en</translation>
     <message>
         <source>Sound on/off</source>
         <translation>Sonido sí/no</translation>
+    </message>
+    <message>
+        <source>Settings for grown-ups</source>
+        <translation>Ajustes para mayores</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Le toca a %1</translation>
+    </message>
+    <message>
+        <source>Your turn, %1</source>
+        <translation>Te toca, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cards on the board</source>
+        <translation>Cartas en la mesa</translation>
+    </message>
+    <message>
+        <source>12 cards</source>
+        <translation>12 cartas</translation>
+    </message>
+    <message>
+        <source>24 cards</source>
+        <translation>24 cartas</translation>
+    </message>
+    <message>
+        <source>48 cards</source>
+        <translation>48 cartas</translation>
+    </message>
+    <message>
+        <source>Visit homepage</source>
+        <translation>Visitar la página web</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Child and Owl</source>
+        <translation>Niño y Búho</translation>
+    </message>
+    <message>
+        <source>Owl forgets</source>
+        <translation>El búho olvida</translation>
+    </message>
+    <message>
+        <source>easily</source>
+        <translation>mucho</translation>
+    </message>
+    <message>
+        <source>sometimes</source>
+        <translation>a veces</translation>
+    </message>
+    <message>
+        <source>rarely</source>
+        <translation>poco</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>First player</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Second player</source>
+        <translation>Jugador 2</translation>
     </message>
 </context>
 <context>

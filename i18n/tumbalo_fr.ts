@@ -251,6 +251,38 @@ The homepage is at</source>
         <translation>Aucun navigateur web n’a été trouvé.
 La page d’accueil se trouve à l’adresse</translation>
     </message>
+    <message>
+        <source>%1 has found the legendary unicorn!
+The bonus score is:</source>
+        <translation>%1 a trouvé la licorne légendaire&#xa0;!
+Les points bonus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!
+The scores are:</source>
+        <translation>ÉGALITÉ&#xa0;!
+Les scores&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!</source>
+        <translation>ÉGALITÉ&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 WON!</source>
+        <translation>%1 A GAGNÉ&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 scored:</source>
+        <translation>Scores de %1 et %2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -293,6 +325,93 @@ La page d’accueil se trouve à l’adresse</translation>
     <message>
         <source>Sound on/off</source>
         <translation>Son activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Settings for grown-ups</source>
+        <translation>Réglages pour les grands</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>Your turn, %1</source>
+        <translation>À toi, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cards on the board</source>
+        <translation>Cartes sur la table</translation>
+    </message>
+    <message>
+        <source>12 cards</source>
+        <translation>12 cartes</translation>
+    </message>
+    <message>
+        <source>24 cards</source>
+        <translation>24 cartes</translation>
+    </message>
+    <message>
+        <source>48 cards</source>
+        <translation>48 cartes</translation>
+    </message>
+    <message>
+        <source>Visit homepage</source>
+        <translation>Visiter le site</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Child and Owl</source>
+        <translation>Enfant et Hibou</translation>
+    </message>
+    <message>
+        <source>Owl forgets</source>
+        <translation>Le hibou oublie</translation>
+    </message>
+    <message>
+        <source>easily</source>
+        <translation>souvent</translation>
+    </message>
+    <message>
+        <source>sometimes</source>
+        <translation>parfois</translation>
+    </message>
+    <message>
+        <source>rarely</source>
+        <translation>rarement</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>First player</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Second player</source>
+        <translation>Joueur 2</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,38 @@ The homepage is at</source>
         <translation>Nem található böngésző.
 A honlap címe:</translation>
     </message>
+    <message>
+        <source>%1 has found the legendary unicorn!
+The bonus score is:</source>
+        <translation>%1 megtalálta a legendás egyszarvút!
+A bónuszpontok:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!
+The scores are:</source>
+        <translation>DÖNTETLEN!
+A pontok:</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!</source>
+        <translation>DÖNTETLEN!</translation>
+    </message>
+    <message>
+        <source>%1 WON!</source>
+        <translation>%1 NYERT!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 scored:</source>
+        <translation>%1 és %2 pontjai:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 kártya</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -293,6 +325,93 @@ A honlap címe:</translation>
     <message>
         <source>Sound on/off</source>
         <translation>Hang be/ki</translation>
+    </message>
+    <message>
+        <source>Settings for grown-ups</source>
+        <translation>Beállítások felnőtteknek</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 következik</translation>
+    </message>
+    <message>
+        <source>Your turn, %1</source>
+        <translation>Te jössz, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cards on the board</source>
+        <translation>Kártyák az asztalon</translation>
+    </message>
+    <message>
+        <source>12 cards</source>
+        <translation>12 kártya</translation>
+    </message>
+    <message>
+        <source>24 cards</source>
+        <translation>24 kártya</translation>
+    </message>
+    <message>
+        <source>48 cards</source>
+        <translation>48 kártya</translation>
+    </message>
+    <message>
+        <source>Visit homepage</source>
+        <translation>Honlap megnyitása</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Játékosok</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Egy</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kettő</translation>
+    </message>
+    <message>
+        <source>Child and Owl</source>
+        <translation>Gyerek és Bagoly</translation>
+    </message>
+    <message>
+        <source>Owl forgets</source>
+        <translation>Bagoly felejt</translation>
+    </message>
+    <message>
+        <source>easily</source>
+        <translation>gyakran</translation>
+    </message>
+    <message>
+        <source>sometimes</source>
+        <translation>néha</translation>
+    </message>
+    <message>
+        <source>rarely</source>
+        <translation>ritkán</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>First player</source>
+        <translation>1. játékos</translation>
+    </message>
+    <message>
+        <source>Second player</source>
+        <translation>2. játékos</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,38 @@ The homepage is at</source>
         <translation>Non è stato trovato nessun browser.
 Il sito si trova all’indirizzo</translation>
     </message>
+    <message>
+        <source>%1 has found the legendary unicorn!
+The bonus score is:</source>
+        <translation>%1 ha trovato il leggendario unicorno!
+I punti bonus:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!
+The scores are:</source>
+        <translation>PAREGGIO!
+I punteggi:</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!</source>
+        <translation>PAREGGIO!</translation>
+    </message>
+    <message>
+        <source>%1 WON!</source>
+        <translation>%1 HA VINTO!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 scored:</source>
+        <translation>Punti di %1 e %2:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 carte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -293,6 +325,93 @@ Il sito si trova all’indirizzo</translation>
     <message>
         <source>Sound on/off</source>
         <translation>Audio sì/no</translation>
+    </message>
+    <message>
+        <source>Settings for grown-ups</source>
+        <translation>Impostazioni per i grandi</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>Your turn, %1</source>
+        <translation>Tocca a te, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cards on the board</source>
+        <translation>Carte sul tavolo</translation>
+    </message>
+    <message>
+        <source>12 cards</source>
+        <translation>12 carte</translation>
+    </message>
+    <message>
+        <source>24 cards</source>
+        <translation>24 carte</translation>
+    </message>
+    <message>
+        <source>48 cards</source>
+        <translation>48 carte</translation>
+    </message>
+    <message>
+        <source>Visit homepage</source>
+        <translation>Visita il sito</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Child and Owl</source>
+        <translation>Bambino e Gufo</translation>
+    </message>
+    <message>
+        <source>Owl forgets</source>
+        <translation>Il gufo dimentica</translation>
+    </message>
+    <message>
+        <source>easily</source>
+        <translation>spesso</translation>
+    </message>
+    <message>
+        <source>sometimes</source>
+        <translation>a volte</translation>
+    </message>
+    <message>
+        <source>rarely</source>
+        <translation>di rado</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>First player</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Second player</source>
+        <translation>Giocatore 2</translation>
     </message>
 </context>
 <context>

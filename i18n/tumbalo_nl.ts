@@ -251,6 +251,38 @@ The homepage is at</source>
         <translation>Er is geen webbrowser gevonden.
 De website staat op</translation>
     </message>
+    <message>
+        <source>%1 has found the legendary unicorn!
+The bonus score is:</source>
+        <translation>%1 vond de legendarische eenhoorn!
+De bonuspunten:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!
+The scores are:</source>
+        <translation>GELIJKSPEL!
+De scores:</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!</source>
+        <translation>GELIJKSPEL!</translation>
+    </message>
+    <message>
+        <source>%1 WON!</source>
+        <translation>%1 HEEFT GEWONNEN!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 scored:</source>
+        <translation>Scores van %1 en %2:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 kaarten</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -293,6 +325,93 @@ De website staat op</translation>
     <message>
         <source>Sound on/off</source>
         <translation>Geluid aan/uit</translation>
+    </message>
+    <message>
+        <source>Settings for grown-ups</source>
+        <translation>Instellingen voor grote mensen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Your turn, %1</source>
+        <translation>Jij bent aan de beurt, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cards on the board</source>
+        <translation>Kaarten op tafel</translation>
+    </message>
+    <message>
+        <source>12 cards</source>
+        <translation>12 kaarten</translation>
+    </message>
+    <message>
+        <source>24 cards</source>
+        <translation>24 kaarten</translation>
+    </message>
+    <message>
+        <source>48 cards</source>
+        <translation>48 kaarten</translation>
+    </message>
+    <message>
+        <source>Visit homepage</source>
+        <translation>Website bezoeken</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eén</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Twee</translation>
+    </message>
+    <message>
+        <source>Child and Owl</source>
+        <translation>Kind en Uil</translation>
+    </message>
+    <message>
+        <source>Owl forgets</source>
+        <translation>Uil vergeet</translation>
+    </message>
+    <message>
+        <source>easily</source>
+        <translation>vaak</translation>
+    </message>
+    <message>
+        <source>sometimes</source>
+        <translation>soms</translation>
+    </message>
+    <message>
+        <source>rarely</source>
+        <translation>zelden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>First player</source>
+        <translation>Speler 1</translation>
+    </message>
+    <message>
+        <source>Second player</source>
+        <translation>Speler 2</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,38 @@ The homepage is at</source>
         <translation>Nie znaleziono przeglądarki.
 Strona gry jest pod adresem</translation>
     </message>
+    <message>
+        <source>%1 has found the legendary unicorn!
+The bonus score is:</source>
+        <translation>Hura! %1 ma legendarnego jednorożca!
+Punkty bonusowe:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!
+The scores are:</source>
+        <translation>REMIS!
+Wyniki:</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!</source>
+        <translation>REMIS!</translation>
+    </message>
+    <message>
+        <source>%1 WON!</source>
+        <translation>%1 WYGRYWA!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 scored:</source>
+        <translation>Wyniki %1 i %2:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>Karty: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -293,6 +325,93 @@ Strona gry jest pod adresem</translation>
     <message>
         <source>Sound on/off</source>
         <translation>Dźwięk wł./wył.</translation>
+    </message>
+    <message>
+        <source>Settings for grown-ups</source>
+        <translation>Ustawienia dla dorosłych</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Teraz gra: %1</translation>
+    </message>
+    <message>
+        <source>Your turn, %1</source>
+        <translation>Twój ruch, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cards on the board</source>
+        <translation>Karty na stole</translation>
+    </message>
+    <message>
+        <source>12 cards</source>
+        <translation>12 kart</translation>
+    </message>
+    <message>
+        <source>24 cards</source>
+        <translation>24 karty</translation>
+    </message>
+    <message>
+        <source>48 cards</source>
+        <translation>48 kart</translation>
+    </message>
+    <message>
+        <source>Visit homepage</source>
+        <translation>Odwiedź stronę gry</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dwóch</translation>
+    </message>
+    <message>
+        <source>Child and Owl</source>
+        <translation>Dziecko i Sowa</translation>
+    </message>
+    <message>
+        <source>Owl forgets</source>
+        <translation>Sowa zapomina</translation>
+    </message>
+    <message>
+        <source>easily</source>
+        <translation>często</translation>
+    </message>
+    <message>
+        <source>sometimes</source>
+        <translation>czasem</translation>
+    </message>
+    <message>
+        <source>rarely</source>
+        <translation>rzadko</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>First player</source>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Second player</source>
+        <translation>Gracz 2</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,38 @@ The homepage is at</source>
         <translation>Nenhum navegador foi encontrado.
 A página do jogo fica em</translation>
     </message>
+    <message>
+        <source>%1 has found the legendary unicorn!
+The bonus score is:</source>
+        <translation>%1 encontrou o unicórnio lendário!
+Os pontos de bônus:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!
+The scores are:</source>
+        <translation>EMPATE!
+Os pontos:</translation>
+    </message>
+    <message>
+        <source>IT&apos;S A DRAW!</source>
+        <translation>EMPATE!</translation>
+    </message>
+    <message>
+        <source>%1 WON!</source>
+        <translation>%1 VENCEU!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 scored:</source>
+        <translation>Pontos de %1 e %2:</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartas</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -293,6 +325,93 @@ A página do jogo fica em</translation>
     <message>
         <source>Sound on/off</source>
         <translation>Som ligado/desligado</translation>
+    </message>
+    <message>
+        <source>Settings for grown-ups</source>
+        <translation>Ajustes para os adultos</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Agora joga: %1</translation>
+    </message>
+    <message>
+        <source>Your turn, %1</source>
+        <translation>Sua vez, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cards on the board</source>
+        <translation>Cartas na mesa</translation>
+    </message>
+    <message>
+        <source>12 cards</source>
+        <translation>12 cartas</translation>
+    </message>
+    <message>
+        <source>24 cards</source>
+        <translation>24 cartas</translation>
+    </message>
+    <message>
+        <source>48 cards</source>
+        <translation>48 cartas</translation>
+    </message>
+    <message>
+        <source>Visit homepage</source>
+        <translation>Visitar o site</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Child and Owl</source>
+        <translation>Criança e Coruja</translation>
+    </message>
+    <message>
+        <source>Owl forgets</source>
+        <translation>A coruja esquece</translation>
+    </message>
+    <message>
+        <source>easily</source>
+        <translation>muito</translation>
+    </message>
+    <message>
+        <source>sometimes</source>
+        <translation>às vezes</translation>
+    </message>
+    <message>
+        <source>rarely</source>
+        <translation>pouco</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>First player</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Second player</source>
+        <translation>Jogador 2</translation>
     </message>
 </context>
 <context>
