@@ -383,7 +383,7 @@ Les scores&#xa0;:</translation>
     </message>
     <message>
         <source>Child and Owl</source>
-        <translation>Enfant et Hibou</translation>
+        <translation>Toi et Hibou</translation>
     </message>
     <message>
         <source>Owl forgets</source>

@@ -383,7 +383,7 @@ A pontok:</translation>
     </message>
     <message>
         <source>Child and Owl</source>
-        <translation>Gyerek és Bagoly</translation>
+        <translation>Te és Bagoly</translation>
     </message>
     <message>
         <source>Owl forgets</source>

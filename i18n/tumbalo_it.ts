@@ -383,7 +383,7 @@ I punteggi:</translation>
     </message>
     <message>
         <source>Child and Owl</source>
-        <translation>Bambino e Gufo</translation>
+        <translation>Tu e Gufo</translation>
     </message>
     <message>
         <source>Owl forgets</source>

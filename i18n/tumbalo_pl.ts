@@ -383,7 +383,7 @@ Wyniki:</translation>
     </message>
     <message>
         <source>Child and Owl</source>
-        <translation>Dziecko i Sowa</translation>
+        <translation>Ty i Sowa</translation>
     </message>
     <message>
         <source>Owl forgets</source>

@@ -383,7 +383,7 @@ Os pontos:</translation>
     </message>
     <message>
         <source>Child and Owl</source>
-        <translation>Criança e Coruja</translation>
+        <translation>Você e Coruja</translation>
     </message>
     <message>
         <source>Owl forgets</source>

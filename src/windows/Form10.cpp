@@ -14,31 +14,38 @@ QString Text(const char* source) {
     return QCoreApplication::translate("Settings", source);
 }
 
+// The rows keep their English words; they are translated when the window is made.
+QString Text(const QString& source) {
+    return Text(source.toUtf8().constData());
+}
+
 } // namespace
 
 const QList<TSettingsRow>& SettingsRows() {
     // A new setting is one more line here, after its TSetting in scores/GameSettings.
     static const QList<TSettingsRow> rows = {
         {&BoardSizeSetting,
-         Text(QT_TRANSLATE_NOOP("Settings", "Cards on the board")),
-         {Text(QT_TRANSLATE_NOOP("Settings", "12 cards")),
-          Text(QT_TRANSLATE_NOOP("Settings", "24 cards")),
-          Text(QT_TRANSLATE_NOOP("Settings", "48 cards"))},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Cards on the board")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "12 cards")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "24 cards")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "48 cards"))},
          {2, 3, 4}},
         {&HomepageSetting,
-         Text(QT_TRANSLATE_NOOP("Settings", "Visit homepage")),
-         {Text(QT_TRANSLATE_NOOP("Settings", "Yes")), Text(QT_TRANSLATE_NOOP("Settings", "No"))},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Visit homepage")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "Yes")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "No"))},
          {}},
         {&PlayersSetting,
-         Text(QT_TRANSLATE_NOOP("Settings", "Players")),
-         {Text(QT_TRANSLATE_NOOP("Settings", "One")), Text(QT_TRANSLATE_NOOP("Settings", "Two")),
-          Text(QT_TRANSLATE_NOOP("Settings", "Child and Owl"))},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Players")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "One")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "Two")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "Child and Owl"))},
          {}},
         {&MemorySetting,
-         Text(QT_TRANSLATE_NOOP("Settings", "Owl forgets")),
-         {Text(QT_TRANSLATE_NOOP("Settings", "easily")),
-          Text(QT_TRANSLATE_NOOP("Settings", "sometimes")),
-          Text(QT_TRANSLATE_NOOP("Settings", "rarely"))},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Owl forgets")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "easily")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "sometimes")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "rarely"))},
          {}},
     };
     return rows;
@@ -62,7 +69,7 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
     for (const TSettingsRow& spec : SettingsRows()) {
         TRow row{&spec, nullptr, new QButtonGroup(this), {}};
         row.Group->setExclusive(true);
-        row.Label = MakeLabel(this, qPrintable(spec.Setting->Name), Left, y, spec.Label);
+        row.Label = MakeLabel(this, qPrintable(spec.Setting->Name), Left, y, Text(spec.Label));
         row.Label->SetAlignment(Qt::AlignLeft);
         const bool pictures = !spec.Pictures.isEmpty();
         const int count = int(spec.Captions.size());
@@ -76,7 +83,7 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
             // Beside the label, as wide as the longest caption needs; below it where the
             // row would not fit.
             for (const QString& caption : spec.Captions)
-                width = std::max(width, QFontMetrics(font()).horizontalAdvance(caption) + 24);
+                width = std::max(width, QFontMetrics(font()).horizontalAdvance(Text(caption)) + 24);
             x = Right - count * width - 6 * (count - 1);
             if (x < Left + row.Label->width() + 8) {
                 top = y + row.Label->height() + 2;
@@ -89,8 +96,9 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         for (int i = 0; i < count; ++i) {
             auto* choice = new Toolkit::TChoiceButton(this);
             choice->setObjectName(QStringLiteral("%1%2").arg(spec.Setting->Name).arg(i + 1));
-            choice->setText(spec.Captions[i]);
-            choice->setAccessibleName(spec.Label + QStringLiteral(": ") + spec.Captions[i]);
+            choice->setText(Text(spec.Captions[i]));
+            choice->setAccessibleName(Text(spec.Label) + QStringLiteral(": ") +
+                                      Text(spec.Captions[i]));
             if (pictures) {
                 choice->SetPicture(lists.Settings.Item(spec.Pictures[i]));
                 choice->setGeometry(x, top, width, PictureButtonHeight);

@@ -8,9 +8,12 @@
 #include "scores/ERegistryException.h"
 #include "toolkit/AboutMemo.h"
 #include "toolkit/BitmapList.h"
+#include "toolkit/ChoiceButton.h"
 #include "toolkit/EditBox.h"
 #include "toolkit/Translations.h"
 #include "windows/BoardAccessible.h"
+#include "windows/Form10.h"
+#include "windows/Form11.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
@@ -95,6 +98,13 @@ QStringList Problems(const QWidget& dialog) {
                 QStringLiteral("%1: button \"%2\" is too narrow").arg(name, button->text()));
         taken.append({button->text(), button->geometry(), button});
     }
+    // The settings' choices letter their words across the whole button.
+    for (const auto* choice : dialog.findChildren<Toolkit::TChoiceButton*>()) {
+        if (choice->fontMetrics().horizontalAdvance(choice->text()) > choice->width() - 4)
+            problems.append(
+                QStringLiteral("%1: choice \"%2\" is too narrow").arg(name, choice->text()));
+        taken.append({choice->text(), choice->geometry(), choice});
+    }
     for (const auto* box : dialog.findChildren<Toolkit::TEditBox*>())
         taken.append({QStringLiteral("edit box"), box->geometry(), box});
     for (qsizetype i = 0; i < taken.size(); ++i)
@@ -135,9 +145,10 @@ struct TWindows {
             Form3->Names[size_t(row)]->SetCaption(QStringLiteral("Quarnhelm"));
             Form3->Scores[size_t(row)]->SetCaption(QStringLiteral("999"));
         }
+        Form11->ShowResult({QStringLiteral("Quarnhelm"), QStringLiteral("Quarnhelm")}, {999, 998});
     }
     QList<QWidget*> Dialogs() const {
-        return {Form2, Form3, Form4, Form5, Form6, Form7, Form9, NoBrowser};
+        return {Form2, Form3, Form4, Form5, Form6, Form7, Form9, Form10, Form11, NoBrowser};
     }
     QString Hint(QWidget* control) const { return Main->LMDShapeHint1->Hint(control); }
 };
@@ -196,6 +207,13 @@ private slots:
             {w.NoBrowser->Address->Caption(), Address},
             {w.Hint(w.Main->new_), QStringLiteral("Neues Spiel")},
             {w.Hint(w.Main->Image3), QStringLiteral("Ton an/aus")},
+            {w.Hint(w.Main->SettingsButton), QStringLiteral("Einstellungen für Erwachsene")},
+            {Form10->findChild<QAbstractButton*>(QStringLiteral("Players3"))->text(),
+             QStringLiteral("Kind und Eule")},
+            {Form10->findChild<QAbstractButton*>(QStringLiteral("Players3"))->accessibleName(),
+             QStringLiteral("Spieler: Kind und Eule")},
+            {Form11->Szoveg->Lines().first(), QStringLiteral("QUARNHELM HAT GEWONNEN!")},
+            {Form11->Button1->text(), QStringLiteral("Nochmal")},
             {CardName(game, 1), QStringLiteral("Einhorn, aufgedeckt")},
             {CardName(game, 2), QStringLiteral("Karte 2 von 48, verdeckt")},
             {ERegistryException::SetDataFailed(QStringLiteral("nev1")).Message(),
@@ -222,6 +240,9 @@ private slots:
         QCOMPARE(Form4->RxLabel1->pos(), QPoint(191, 55));
         QCOMPARE(Form6->Szoveg->pos(), QPoint(90, 60));
         QCOMPARE(Form9->Button1->text(), QStringLiteral("Resume"));
+        // The settings' words too, though their rows are kept for the whole run.
+        QCOMPARE(Form10->findChild<QAbstractButton*>(QStringLiteral("Players3"))->text(),
+                 QStringLiteral("Child and Owl"));
         QCOMPARE(Form7->LMDMemo1->Text().right(11), QStringLiteral("Have fun!\r\n"));
         QCOMPARE(w.Hint(w.Main->LMDMMButton1), QStringLiteral("About..."));
     }
