@@ -430,6 +430,10 @@ BONUS</translation>
         <source>TOTAL SCORE</source>
         <translation>PUNKTE</translation>
     </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

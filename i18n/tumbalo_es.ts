@@ -430,6 +430,10 @@ UNICORNIO</translation>
         <source>TOTAL SCORE</source>
         <translation>PUNTUACIÓN</translation>
     </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>AJUSTES</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

@@ -430,6 +430,10 @@ LICORNE</translation>
         <source>TOTAL SCORE</source>
         <translation>SCORE TOTAL</translation>
     </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>RÉGLAGES</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

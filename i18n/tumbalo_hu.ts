@@ -430,6 +430,10 @@ BÓNUSZ</translation>
         <source>TOTAL SCORE</source>
         <translation>PONTSZÁM</translation>
     </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>BEÁLLÍTÁSOK</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

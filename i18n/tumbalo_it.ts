@@ -430,6 +430,10 @@ UNICORNO</translation>
         <source>TOTAL SCORE</source>
         <translation>PUNTEGGIO</translation>
     </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>IMPOSTAZIONI</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

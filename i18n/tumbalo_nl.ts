@@ -430,6 +430,10 @@ BONUS</translation>
         <source>TOTAL SCORE</source>
         <translation>TOTALE SCORE</translation>
     </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>INSTELLINGEN</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

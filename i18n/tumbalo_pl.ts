@@ -430,6 +430,10 @@ JEDNOROŻCA</translation>
         <source>TOTAL SCORE</source>
         <translation>WYNIK</translation>
     </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>USTAWIENIA</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

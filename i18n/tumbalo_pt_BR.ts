@@ -430,6 +430,10 @@ UNICÓRNIO</translation>
         <source>TOTAL SCORE</source>
         <translation>PONTUAÇÃO</translation>
     </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>AJUSTES</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

@@ -25,37 +25,42 @@ QPainterPath LetteringPath(const QString& text, const QFont& font, float centreX
     return t.map(path);
 }
 
-QList<TSkinWord> SkinWords(bool scores) {
-    if (scores)
+QList<TSkinWord> SkinWords(TWordedSkin skin) {
+    // The dialogs' headings stand in the same place on every board.
+    if (skin == TWordedSkin::Scores)
         return {{QT_TRANSLATE_NOOP("Skins", "HIGH SCORES"), "Liberation Serif", 150, 53, 22, 250, 0,
                  QRect(20, 48, 260, 32)}};
+    if (skin == TWordedSkin::Settings)
+        // Its wood reaches higher, for the accents over capitals ("RÉGLAGES").
+        return {{QT_TRANSLATE_NOOP("Skins", "SETTINGS"), "Liberation Serif", 150, 53, 22, 250, 0,
+                 QRect(20, 42, 260, 38)}};
     return {{QT_TRANSLATE_NOOP("Skins", "UNICORN\nBONUS"), "Liberation Sans", 700, 95, 10, 80, 13,
              QRect(655, 91, 90, 32)},
             {QT_TRANSLATE_NOOP("Skins", "TOTAL SCORE"), "Liberation Sans", 700, 190, 10, 86, 0,
              QRect(653, 186, 94, 19)}};
 }
 
-QString SkinWordsText(bool scores) {
+QString SkinWordsText(TWordedSkin skin) {
     QString text;
-    for (const TSkinWord& word : SkinWords(scores))
+    for (const TSkinWord& word : SkinWords(skin))
         text += QCoreApplication::translate("Skins", word.English) + QLatin1Char('\n');
     return text;
 }
 
-QImage LetteredSkin(const QImage& skin, const QImage& bare, bool scores, int ratio) {
+QImage LetteredSkin(const QImage& skin, const QImage& bare, TWordedSkin which, int ratio) {
     QImage out = skin.convertToFormat(QImage::Format_RGB32);
     const qreal density = out.devicePixelRatio();
     out.setDevicePixelRatio(1);
     QPainter p(&out);
     int from = 0;
-    for (const TSkinWord& word : SkinWords(scores)) {
+    for (const TSkinWord& word : SkinWords(which)) {
         const QRect place(word.Bare.topLeft() * ratio, word.Bare.size() * ratio);
         p.drawImage(place.topLeft(), bare, QRect(QPoint(from, 0), place.size()));
         from += place.width();
     }
     p.scale(ratio, ratio);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const TSkinWord& word : SkinWords(scores)) {
+    for (const TSkinWord& word : SkinWords(which)) {
         QFont font(QString::fromLatin1(word.Family));
         font.setBold(true);
         font.setPixelSize(64);

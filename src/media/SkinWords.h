@@ -7,8 +7,9 @@
 #include <QString>
 
 // The words carved into the skins: the main window's "UNICORN BONUS" and "TOTAL SCORE",
-// the high-score table's "HIGH SCORES". The skins are built with the English words; in
-// another language the game lays the bare wood over them and letters its own words.
+// the high-score table's "HIGH SCORES", the settings window's "SETTINGS". The skins are built with
+// the English words; in another language the game lays the bare wood over them and letters its own
+// words.
 
 // The outline of a text with its ink `height` pixels tall from `top`, centred on
 // `centreX` and narrowed to `maxWidth` if it is wider; accents stand above.
@@ -23,14 +24,16 @@ struct TSkinWord {
     QRect Bare; // in skin pixels, clear of every other carving
 };
 
-// The words of the main skin (scores = false) or of the high-score table's.
-QList<TSkinWord> SkinWords(bool scores);
+// The skins with carved words.
+enum class TWordedSkin { Main, Scores, Settings };
+
+QList<TSkinWord> SkinWords(TWordedSkin skin);
 
 // The words in the language loaded now, as one text; the same as English's when nothing
 // is translated.
-QString SkinWordsText(bool scores);
+QString SkinWordsText(TWordedSkin skin);
 
 // The skin with its words in the language loaded now: `bare` holds the wood without them
 // for each word's Bare rectangle, side by side in the order of SkinWords. `ratio` is the
 // skin's device pixels per skin pixel.
-QImage LetteredSkin(const QImage& skin, const QImage& bare, bool scores, int ratio);
+QImage LetteredSkin(const QImage& skin, const QImage& bare, TWordedSkin which, int ratio);

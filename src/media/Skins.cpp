@@ -36,14 +36,27 @@ const TSkinSource& Source(TSkinId id) {
 
 // The words carved in a skin, in the language loaded now; empty for a skin without words
 // or where they are the English ones the skin is built with.
+std::optional<TWordedSkin> Worded(TSkinId id) {
+    switch (id) {
+    case TSkinId::Main:
+        return TWordedSkin::Main;
+    case TSkinId::Scores:
+        return TWordedSkin::Scores;
+    case TSkinId::Settings:
+        return TWordedSkin::Settings;
+    default:
+        return std::nullopt;
+    }
+}
+
 QString Words(TSkinId id) {
-    if (id != TSkinId::Main && id != TSkinId::Scores)
+    const std::optional<TWordedSkin> worded = Worded(id);
+    if (!worded)
         return {};
-    const bool scores = id == TSkinId::Scores;
     QString english;
-    for (const TSkinWord& word : SkinWords(scores))
+    for (const TSkinWord& word : SkinWords(*worded))
         english += QString::fromUtf8(word.English) + QLatin1Char('\n');
-    const QString words = SkinWordsText(scores);
+    const QString words = SkinWordsText(*worded);
     return words == english ? QString() : words;
 }
 
@@ -55,17 +68,17 @@ QString LetteredPath(TSkinId id, const QString& words) {
     const QString name = stem.mid(stem.lastIndexOf(QLatin1Char('/')) + 1);
     const QString made = QStringLiteral("made:/skins/%1/%2")
                              .arg(QString::fromLatin1(QUrl::toPercentEncoding(words)), name);
-    const bool scores = id == TSkinId::Scores;
+    const TWordedSkin worded = *Worded(id);
     for (const int ratio : {1, 2}) {
         const QString sharp = ratio == 2 ? QStringLiteral("@2x") : QString();
         const QString bmp = sharp + QStringLiteral(".bmp");
         Toolkit::RegisterMadePicture(made + bmp, [skin = stem + bmp,
                                                   bare = stem + QStringLiteral("-bare") + bmp,
-                                                  scores, ratio] {
+                                                  worded, ratio] {
             const QImage picture = Toolkit::LoadBitmap(skin);
             const QImage wood = Toolkit::LoadBitmap(bare);
             return picture.isNull() || wood.isNull() ? picture
-                                                     : LetteredSkin(picture, wood, scores, ratio);
+                                                     : LetteredSkin(picture, wood, worded, ratio);
         });
     }
     return made + QStringLiteral(".bmp");

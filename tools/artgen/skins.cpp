@@ -8,8 +8,8 @@
 namespace {
 
 // The bare wood under each of a skin's words, side by side.
-QImage BareStrip(const QImage& bare, bool scores, int ratio) {
-    const QList<TSkinWord> words = SkinWords(scores);
+QImage BareStrip(const QImage& bare, TWordedSkin skin, int ratio) {
+    const QList<TSkinWord> words = SkinWords(skin);
     int width = 0, height = 0;
     for (const TSkinWord& w : words) {
         width += w.Bare.width() * ratio;
@@ -32,7 +32,7 @@ QImage BareStrip(const QImage& bare, bool scores, int ratio) {
 void RenderSkins(const ArtContext& ctx) {
     SaveBmp24(ctx, QStringLiteral("skins/main.bmp"), Skins::PaintMainSkin(ctx.Ratio));
     SaveBmp24(ctx, QStringLiteral("skins/main-bare.bmp"),
-              BareStrip(Skins::PaintMainSkin(ctx.Ratio, false), false, ctx.Ratio));
+              BareStrip(Skins::PaintMainSkin(ctx.Ratio, false), TWordedSkin::Main, ctx.Ratio));
     const Skins::DialogSkins dialogs = Skins::PaintDialogSkins(ctx);
     SaveBmp24(ctx, QStringLiteral("skins/pause.bmp"), dialogs.Pause);
     SaveBmp24(ctx, QStringLiteral("skins/info.bmp"), dialogs.Info);
@@ -41,7 +41,9 @@ void RenderSkins(const ArtContext& ctx) {
     SaveBmp24(ctx, QStringLiteral("skins/about.bmp"), dialogs.About);
     SaveBmp24(ctx, QStringLiteral("skins/settings.bmp"), dialogs.Settings);
     SaveBmp24(ctx, QStringLiteral("skins/scores-bare.bmp"),
-              BareStrip(dialogs.BareScores, true, ctx.Ratio));
+              BareStrip(dialogs.BareScores, TWordedSkin::Scores, ctx.Ratio));
+    SaveBmp24(ctx, QStringLiteral("skins/settings-bare.bmp"),
+              BareStrip(dialogs.BareSettings, TWordedSkin::Settings, ctx.Ratio));
     SaveBmp24(ctx, QStringLiteral("hatlapok/3.bmp"),
               LoadOutput(ctx, QStringLiteral("skins/pause.bmp")));
 }

@@ -126,7 +126,8 @@ void CheckSkin(const QImage& skin, const Outline& outline, QRgb key, const char*
 QImage PaintMainSkin(int ratio, bool labelled = true);
 struct DialogSkins {
     QImage Pause, Info, Question, Scores, About, Settings;
-    QImage BareScores; // the high-score table's skin without its heading
+    QImage BareScores;   // the high-score table's skin without its heading
+    QImage BareSettings; // the settings window's skin without its heading
 };
 DialogSkins PaintDialogSkins(const ArtContext& ctx);
 

@@ -307,16 +307,18 @@ private slots:
         }
     }
 
-    // The words carved in the main window's and the table's skins: English leaves the
-    // built skins as they are; another language changes them only over the words' bare
-    // wood, and letters every word there, at both ratios.
+    // The words carved in the main window's, the table's and the settings' skins: English leaves
+    // the built skins as they are; another language changes them only over the words' bare wood,
+    // and letters every word there, at both ratios.
     void skinWordsInEveryLanguage_data() { textsFitInEveryLanguage_data(); }
     void skinWordsInEveryLanguage() {
         QFETCH(QString, language);
         Toolkit::LoadTranslations(Program, language);
-        const QList<std::tuple<TSkinId, const char*, bool>> skins{
-            {TSkinId::Main, "main", false}, {TSkinId::Scores, "scores", true}};
-        for (const auto& [id, name, scores] : skins) {
+        const QList<std::tuple<TSkinId, const char*, TWordedSkin>> skins{
+            {TSkinId::Main, "main", TWordedSkin::Main},
+            {TSkinId::Scores, "scores", TWordedSkin::Scores},
+            {TSkinId::Settings, "settings", TWordedSkin::Settings}};
+        for (const auto& [id, name, worded] : skins) {
             const QImage picture = Skin(id).Picture;
             for (const int ratio : {1, 2}) {
                 const QImage shown = ratio == 1 ? picture : Toolkit::SharpPicture(picture);
@@ -324,7 +326,7 @@ private slots:
                     QStringLiteral(TUMBALO_ART_DIR "/skins/%1%2.bmp")
                         .arg(QLatin1String(name), ratio == 2 ? QStringLiteral("@2x") : QString()));
                 QCOMPARE(shown.size(), built.size());
-                const QList<TSkinWord> words = SkinWords(scores);
+                const QList<TSkinWord> words = SkinWords(worded);
                 QList<int> changed(words.size(), 0);
                 for (int y = 0; y < built.height(); ++y)
                     for (int x = 0; x < built.width(); ++x) {

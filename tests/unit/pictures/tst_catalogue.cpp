@@ -297,7 +297,7 @@ private slots:
             [](const QString& name) { return name.startsWith(QLatin1String("kepek/")); });
         QCOMPARE(lettered, 2 * 25);
         names.sort();
-        QCOMPARE(names.size(), 2 * (25 + 4 + 18 + 10 + 9 + 5));
+        QCOMPARE(names.size(), 2 * (25 + 4 + 18 + 10 + 10 + 5));
         QStringList mixed;
         for (qsizetype i = 0; i < names.size(); ++i)
             mixed.append(names.at(i % 2 ? names.size() - 1 - i / 2 : i / 2));
