@@ -66,13 +66,13 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
     CoolForm1 = MakeSkin(this, TSkinId::Settings);
     QList<QWidget*> tabOrder;
     int y = Top;
-    for (const TSettingsRow& spec : SettingsRows()) {
-        TRow row{&spec, nullptr, new QButtonGroup(this), {}};
+    for (const TSettingsRow& entry : SettingsRows()) {
+        TRow row{&entry, nullptr, new QButtonGroup(this), {}};
         row.Group->setExclusive(true);
-        row.Label = MakeLabel(this, qPrintable(spec.Setting->Name), Left, y, Text(spec.Label));
+        row.Label = MakeLabel(this, qPrintable(entry.Setting->Name), Left, y, Text(entry.Label));
         row.Label->SetAlignment(Qt::AlignLeft);
-        const bool pictures = !spec.Pictures.isEmpty();
-        const int count = int(spec.Captions.size());
+        const bool pictures = !entry.Pictures.isEmpty();
+        const int count = int(entry.Captions.size());
         int x = 0, width = 0, top = y;
         if (pictures) {
             // Below the label, the whole width shared out.
@@ -82,7 +82,7 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         } else {
             // Beside the label, as wide as the longest caption needs; below it where the
             // row would not fit.
-            for (const QString& caption : spec.Captions)
+            for (const QString& caption : entry.Captions)
                 width = std::max(width, QFontMetrics(font()).horizontalAdvance(Text(caption)) + 24);
             x = Right - count * width - 6 * (count - 1);
             if (x < Left + row.Label->width() + 8) {
@@ -95,12 +95,12 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         }
         for (int i = 0; i < count; ++i) {
             auto* choice = new Toolkit::TChoiceButton(this);
-            choice->setObjectName(QStringLiteral("%1%2").arg(spec.Setting->Name).arg(i + 1));
-            choice->setText(Text(spec.Captions[i]));
-            choice->setAccessibleName(Text(spec.Label) + QStringLiteral(": ") +
-                                      Text(spec.Captions[i]));
+            choice->setObjectName(QStringLiteral("%1%2").arg(entry.Setting->Name).arg(i + 1));
+            choice->setText(Text(entry.Captions[i]));
+            choice->setAccessibleName(Text(entry.Label) + QStringLiteral(": ") +
+                                      Text(entry.Captions[i]));
             if (pictures) {
-                choice->SetPicture(lists.Settings.Item(spec.Pictures[i]));
+                choice->SetPicture(lists.Settings.Item(entry.Pictures[i]));
                 choice->setGeometry(x, top, width, PictureButtonHeight);
                 x += width + 8;
             } else {
@@ -140,7 +140,7 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
     SetTabOrder(tabOrder);
     // What only matters for some players is offered only then.
     for (const TRow& row : Rows)
-        if (row.Spec->Setting == &PlayersSetting)
+        if (row.Entry->Setting == &PlayersSetting)
             connect(row.Group, &QButtonGroup::idToggled, this, [this](int, bool on) {
                 if (on)
                     ShowWhatMatters();
@@ -154,7 +154,7 @@ void TForm10::ShowWhatMatters() {
         if (name == PlayersSetting.Name)
             players = value;
     for (const TRow& row : Rows)
-        if (row.Spec->Setting == &MemorySetting)
+        if (row.Entry->Setting == &MemorySetting)
             for (Toolkit::TChoiceButton* choice : row.Choices)
                 choice->setEnabled(players == QLatin1String("computer"));
     SecondName->setEnabled(players == QLatin1String("2"));
@@ -167,7 +167,8 @@ TForm10::~TForm10() {
 
 void TForm10::Fill(const TGrownUpSettings& settings, const TPlayerNames& names) {
     for (const TRow& row : Rows) {
-        const qsizetype at = row.Spec->Setting->Values.indexOf(settings.Value(*row.Spec->Setting));
+        const qsizetype at =
+            row.Entry->Setting->Values.indexOf(settings.Value(*row.Entry->Setting));
         if (at >= 0 && at < row.Choices.size())
             row.Choices[at]->setChecked(true);
     }
@@ -184,15 +185,15 @@ QList<std::pair<QString, QString>> TForm10::Chosen() const {
     QList<std::pair<QString, QString>> chosen;
     for (const TRow& row : Rows) {
         const int at = row.Group->checkedId();
-        if (at >= 0 && at < row.Spec->Setting->Values.size())
-            chosen.append({row.Spec->Setting->Name, row.Spec->Setting->Values[at]});
+        if (at >= 0 && at < row.Entry->Setting->Values.size())
+            chosen.append({row.Entry->Setting->Name, row.Entry->Setting->Values[at]});
     }
     return chosen;
 }
 
 Toolkit::TChoiceButton* TForm10::Choice(const TSetting& setting, const QString& value) const {
     for (const TRow& row : Rows)
-        if (row.Spec->Setting->Name == setting.Name) {
+        if (row.Entry->Setting->Name == setting.Name) {
             const qsizetype at = setting.Values.indexOf(value);
             return at >= 0 && at < row.Choices.size() ? row.Choices[at] : nullptr;
         }
