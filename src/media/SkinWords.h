@@ -5,11 +5,12 @@
 #include <QPainterPath>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // The words carved into the skins: the main window's "UNICORN BONUS" and "TOTAL SCORE",
 // the high-score table's "HIGH SCORES", the settings window's "SETTINGS". The skins are built with
-// the English words; in another language the game lays the bare wood over them and letters its own
-// words.
+// the English words; in another language the game lays the bare wood over them and carves its own
+// words there, with the same groove, light and shadow.
 
 // The outline of a text with its ink `height` pixels tall from `top`, centred on
 // `centreX` and narrowed to `maxWidth` if it is wider; accents stand above.
@@ -37,3 +38,11 @@ QString SkinWordsText(TWordedSkin skin);
 // for each word's Bare rectangle, side by side in the order of SkinWords. `ratio` is the
 // skin's device pixels per skin pixel.
 QImage LetteredSkin(const QImage& skin, const QImage& bare, TWordedSkin which, int ratio);
+
+// The same with the given words, one for each of SkinWords(which), carved into the bare wood
+// with the light and shadow the built skins' carving has.
+QImage CarvedSkin(const QImage& skin, const QImage& bare, TWordedSkin which, int ratio,
+                  const QStringList& texts);
+
+// The outline of one word's text as the skin letters it.
+QPainterPath SkinWordPath(const TSkinWord& word, const QString& text);
