@@ -1,6 +1,7 @@
 #include "BuildConfig.h"
 #include "CommandLine.h"
 #include "media/SoundOutput.h"
+#include "scores/GameSettings.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Translations.h"
@@ -31,8 +32,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // Chosen first, so that every message, even one before a window, speaks it.
-    Toolkit::LoadTranslations(QStringLiteral("tumbalo"));
+    // Chosen first, so that every message, even one before a window, speaks it: the
+    // grown-ups' choice, else the desktop's.
+    Toolkit::LoadTranslations(QStringLiteral("tumbalo"), LanguageSetting.Read(TSettingsStore()));
     // Answered before any window system is touched, so they work anywhere.
     if (const auto status = HandleCommandLine(argc, argv))
         return *status;

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <array>
 
-QString FaceName(qint32 face) {
+const char* FaceWord(qint32 face) {
     // The same words the pictures carry beneath their creatures, in list order.
     static constexpr std::array<const char*, 25> Words = {
         QT_TRANSLATE_NOOP("Cards", "Unicorn"),   QT_TRANSLATE_NOOP("Cards", "Ant"),
@@ -22,8 +22,13 @@ QString FaceName(qint32 face) {
         QT_TRANSLATE_NOOP("Cards", "Wolf"),      QT_TRANSLATE_NOOP("Cards", "Yak"),
         QT_TRANSLATE_NOOP("Cards", "Zebra")};
     if (face < 0 || face >= qint32(Words.size()))
-        return {};
-    return QCoreApplication::translate("Cards", Words[size_t(face)]);
+        return nullptr;
+    return Words[size_t(face)];
+}
+
+QString FaceName(qint32 face) {
+    const char* word = FaceWord(face);
+    return word ? QCoreApplication::translate("Cards", word) : QString();
 }
 
 QString CardName(const TGame& game, int n) {

@@ -5,8 +5,12 @@
 
 class TGame;
 
-// The word printed on face 0 (the unicorn) to 24; empty for any other index.
+// The word printed on face 0 (the unicorn) to 24, in the game's language; empty for any
+// other index.
 QString FaceName(qint32 face);
+// The English word of a face, as marked for translation in the context "Cards"; null for
+// any other index.
+const char* FaceWord(qint32 face);
 // What card n is called: its face when it is up ("Owl, face up"), else its number
 // ("Card 12 of 48, face down"). A gone card keeps the name it had.
 QString CardName(const TGame& game, int n);

@@ -33,11 +33,14 @@ QString LetteredFaces(const std::function<QString(qint32)>& word) {
 
 } // namespace
 
+Toolkit::BitmapList LetteredFaceList(const std::function<QString(qint32)>& word) {
+    // A face is lettered when a card first shows it.
+    return Toolkit::BitmapList::LoadWhenAsked(LetteredFaces(word), 25);
+}
+
 TPictureLists LoadPictureLists(const std::function<QString(qint32)>& word) {
     using Toolkit::BitmapList;
-    // A face is lettered when a card first shows it.
-    return TPictureLists{BitmapList::LoadWhenAsked(LetteredFaces(word), 25),
-                         BitmapList::Load(QStringLiteral(":/hatlapok/"), 4),
+    return TPictureLists{LetteredFaceList(word), BitmapList::Load(QStringLiteral(":/hatlapok/"), 4),
                          BitmapList::Load(QStringLiteral(":/gombok/"), 18),
                          BitmapList::Load(QStringLiteral(":/szamjegyek/"), 10),
                          BitmapList::Load(QStringLiteral(":/settings/"), 5)};

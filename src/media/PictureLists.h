@@ -19,3 +19,6 @@ struct TPictureLists {
 // Decodes every picture once; the result never changes. The card faces are lettered with
 // word(face), for faces 0 to 24, in the cards' language, each when first asked for.
 TPictureLists LoadPictureLists(const std::function<QString(qint32)>& word);
+
+// The 25 card faces lettered with word(face), each when first asked for.
+Toolkit::BitmapList LetteredFaceList(const std::function<QString(qint32)>& word);

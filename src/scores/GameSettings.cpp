@@ -17,8 +17,32 @@ const TSetting MemorySetting{
     {QStringLiteral("easily"), QStringLiteral("sometimes"), QStringLiteral("rarely")},
     QStringLiteral("sometimes")};
 
+namespace {
+
+// English and every translation, as the game ships them.
+// Empty first: the language chosen for the game (the desktop's, or for the cards the game's).
+QList<QString> Languages() {
+    return {QString(),
+            QStringLiteral("en"),
+            QStringLiteral("de"),
+            QStringLiteral("fr"),
+            QStringLiteral("es"),
+            QStringLiteral("it"),
+            QStringLiteral("pt_BR"),
+            QStringLiteral("nl"),
+            QStringLiteral("pl"),
+            QStringLiteral("hu")};
+}
+
+} // namespace
+
+const TSetting LanguageSetting{QStringLiteral("Language"), Languages(), {}};
+
+const TSetting CardLanguageSetting{QStringLiteral("CardLanguage"), Languages(), {}};
+
 QList<const TSetting*> GrownUpSettings() {
-    return {&BoardSizeSetting, &HomepageSetting, &PlayersSetting, &MemorySetting};
+    return {&BoardSizeSetting, &HomepageSetting, &PlayersSetting,
+            &MemorySetting,    &LanguageSetting, &CardLanguageSetting};
 }
 
 TPlayerNames TPlayerNames::Read(const TSettingsStore& store) {

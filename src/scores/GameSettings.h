@@ -29,6 +29,11 @@ extern const TSetting PlayersSetting;
 // How the computer's creature remembers: "easily", "sometimes" or "rarely" it forgets.
 extern const TSetting MemorySetting;
 
+// The game's language: "" the desktop's, else "en" or a translation's ("de", "pt_BR").
+extern const TSetting LanguageSetting;
+// The language of the cards' words: "" the game's, else one of LanguageSetting's others.
+extern const TSetting CardLanguageSetting;
+
 // The settings of the window, in its order.
 QList<const TSetting*> GrownUpSettings();
 
@@ -52,6 +57,9 @@ public:
     QString Players() const { return Value(PlayersSetting); }
     QString Memory() const { return Value(MemorySetting); }
     bool HomepageAllowed() const { return Value(HomepageSetting) != QLatin1String("0"); }
+    // Empty for the desktop's language, or for the cards the game's.
+    QString Language() const { return Value(LanguageSetting); }
+    QString CardLanguage() const { return Value(CardLanguageSetting); }
 
 private:
     QList<std::pair<const TSetting*, QString>> FValues;

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <map>
+#include <memory>
 
 namespace Toolkit {
 namespace {
@@ -14,6 +16,7 @@ struct TLoaded {
     QTranslator Qt;
     bool HasProgram = false;
     bool HasQt = false;
+    QString Language; // of Program; empty for English
 };
 
 // Kept for the whole run: the application object only borrows them.
@@ -104,15 +107,18 @@ QString LoadTranslations(const QString& program, const QString& language) {
         ChooseLanguage(language.isEmpty() ? DesktopLanguages() : QStringList{language}, shipped);
     loaded.HasProgram = false;
     loaded.HasQt = false;
+    loaded.Language.clear();
     if (!chosen.isEmpty()) {
         loaded.HasProgram = loaded.Program.load(program + u'_' + chosen, ResourceFolder);
         loaded.HasQt =
             loaded.HasProgram && loaded.Qt.load(QStringLiteral("qtbase_") + chosen,
                                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
+    if (loaded.HasProgram)
+        loaded.Language = chosen;
     if (QCoreApplication::instance())
         InstallTranslations();
-    return loaded.HasProgram ? chosen : QString();
+    return loaded.Language;
 }
 
 void InstallTranslations() {
@@ -123,6 +129,31 @@ void InstallTranslations() {
     // Installed last, so it is asked first.
     if (loaded.HasProgram)
         QCoreApplication::installTranslator(&loaded.Program);
+}
+
+QString LoadedLanguage() {
+    return Loaded().Language;
+}
+
+QString TranslateIn(const QString& program, const QString& language, const char* context,
+                    const char* source) {
+    const QString chosen = language.isEmpty()
+                               ? Loaded().Language
+                               : ChooseLanguage({language}, ShippedLanguages(program));
+    if (chosen == Loaded().Language)
+        return TranslateEarly(context, source);
+    if (chosen.isEmpty())
+        return QString::fromUtf8(source);
+    // Kept for the run, like the loaded one; only the window's thread asks.
+    static std::map<QString, std::unique_ptr<QTranslator>> others;
+    std::unique_ptr<QTranslator>& other = others[program + u'_' + chosen];
+    if (!other) {
+        // One that failed to load stays empty and gives the English words.
+        other = std::make_unique<QTranslator>();
+        (void)other->load(program + u'_' + chosen, ResourceFolder);
+    }
+    const QString text = other->translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
 QString TranslateEarly(const char* context, const char* source) {

@@ -25,6 +25,15 @@ QString LoadTranslations(const QString& program, const QString& language = {});
 // Hands the loaded translations to the application object, so tr() finds them.
 void InstallTranslations();
 
+// A text in a language other than the loaded one, for words shown in a language of their
+// own (the cards'): `language` as LoadTranslations takes it, empty for the loaded one.
+// Each language's translation is read once, when first asked for.
+QString TranslateIn(const QString& program, const QString& language, const char* context,
+                    const char* source);
+
+// The language loaded now: empty for English.
+QString LoadedLanguage();
+
 // A text looked up in the loaded translation without the application object, for what
 // must be said before it exists or while it starts; marked with QT_TRANSLATE_NOOP.
 QString TranslateEarly(const char* context, const char* source);

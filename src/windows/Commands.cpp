@@ -81,6 +81,7 @@ void TForm1::SettingsButtonClick() {
     Game->Timer1Off();
     EnsureDialogs();
     bool chosen = false;
+    const QString cardLanguage = Settings.CardLanguage();
     try {
         chosen = EditSettings(*Form10, Settings, Names, *SettingsStore);
     } catch (const ERegistryException& e) {
@@ -90,6 +91,8 @@ void TForm1::SettingsButtonClick() {
     }
     if (chosen) {
         ShowHomepageButton();
+        if (Settings.CardLanguage() != cardLanguage)
+            ApplyCardLanguage();
         // Another board or other players come with the next round; at once if none is
         // under way, or if the player would rather start afresh now.
         const TBoardShape wanted = BoardShapeOf(Settings.BoardSize());

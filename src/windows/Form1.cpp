@@ -13,6 +13,7 @@
 #include "game/CardNames.h"
 #include "media/Skins.h"
 #include "toolkit/Application.h"
+#include "toolkit/Translations.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -97,6 +98,8 @@ void TForm1::FormCreate() {
     Settings.Load(*SettingsStore);
     Names = TPlayerNames::Read(*SettingsStore);
     ApplyPlayers();
+    if (!Settings.CardLanguage().isEmpty())
+        ApplyCardLanguage();
     Game->SetShape(BoardShapeOf(Settings.BoardSize()));
     Game->InitGame();
     Board = std::make_unique<TBoardView>(*this, *Game, Lists);
@@ -137,6 +140,24 @@ TMemory MemoryOf(const QString& value) {
 void TForm1::ApplyPlayers() {
     Game->SetNextPlayers(PlayersOf(Settings.Players()));
     Game->Computer.Memory = MemoryOf(Settings.Memory());
+}
+
+std::function<QString(qint32)> CardWordsIn(const QString& language) {
+    if (language.isEmpty())
+        return FaceName;
+    return [language](qint32 face) {
+        const char* word = FaceWord(face);
+        return word ? Toolkit::TranslateIn(QStringLiteral("tumbalo"), language, "Cards", word)
+                    : QString();
+    };
+}
+
+void TForm1::ApplyCardLanguage() {
+    Lists.kepek = LetteredFaceList(CardWordsIn(Settings.CardLanguage()));
+    if (Board)
+        for (int n = 1; n <= Board->Count(); ++n)
+            Board->Card(n).Draw();
+    ShowPlayers();
 }
 
 QString TForm1::PlayerName(int player) const {

@@ -143,6 +143,8 @@ public:
     // Who plays and how the owl remembers, as the grown-ups chose: who plays from the next
     // round on, the memory at once.
     void ApplyPlayers();
+    // The cards lettered in the language the grown-ups chose for them, at once.
+    void ApplyCardLanguage();
 
 signals:
     // The board has been painted for the first time.
@@ -168,6 +170,9 @@ TBoardShape BoardShapeOf(int cards);
 // The players and memory a grown-up's choice stands for.
 TPlayers PlayersOf(const QString& value);
 TMemory MemoryOf(const QString& value);
+
+// The words of the card faces in a language: empty for the game's.
+std::function<QString(qint32)> CardWordsIn(const QString& language);
 
 // The one main window of the program.
 extern TForm1* Form1;
