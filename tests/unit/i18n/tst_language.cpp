@@ -1,4 +1,6 @@
 // Which translation the desktop's languages choose, and loading and switching one.
+#include "FreshConfig.h"
+#include "scores/GameSettings.h"
 #include "toolkit/Translations.h"
 
 #include <QCoreApplication>
@@ -133,6 +135,105 @@ private slots:
         QCOMPARE(counter.Changes > 0, told);
         QCOMPARE(Text("Show the version and exit."),
                  Toolkit::TranslateEarly("CommandLine", "Show the version and exit."));
+    }
+
+    // A word in a language of its own, whatever the game's: the cards' words in English
+    // while the game speaks German, and the other way round.
+    void translatesInAnotherLanguage_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<QString>("owl");
+        QTest::newRow("English cards, German game") << "de"
+                                                    << "en"
+                                                    << "Owl";
+        QTest::newRow("the game's, German") << "de" << QString() << "Eule";
+        QTest::newRow("French cards, German game") << "de"
+                                                   << "fr"
+                                                   << "Hibou";
+        QTest::newRow("German cards, English game") << "en"
+                                                    << "de"
+                                                    << "Eule";
+        QTest::newRow("the game's, English") << "en" << QString() << "Owl";
+        QTest::newRow("Portuguese, as the desktop names it") << "hu"
+                                                             << "pt"
+                                                             << "Coruja";
+        QTest::newRow("same as the game's") << "pl"
+                                            << "pl"
+                                            << "Sowa";
+        QTest::newRow("not shipped: English") << "it"
+                                              << "ja"
+                                              << "Owl";
+    }
+    void translatesInAnotherLanguage() {
+        QFETCH(QString, game);
+        QFETCH(QString, cards);
+        QFETCH(QString, owl);
+        Toolkit::LoadTranslations(QStringLiteral("tumbalo"), game);
+        const QString gameOwl = QCoreApplication::translate("Cards", "Owl");
+        QCOMPARE(Toolkit::TranslateIn(QStringLiteral("tumbalo"), cards, "Cards", "Owl"), owl);
+        // Asked twice, from the translation read the first time.
+        QCOMPARE(Toolkit::TranslateIn(QStringLiteral("tumbalo"), cards, "Cards", "Owl"), owl);
+        // The game's own texts stay in its language.
+        QCOMPARE(QCoreApplication::translate("Cards", "Owl"), gameOwl);
+        QCOMPARE(Toolkit::TranslateIn(QStringLiteral("tumbalo"), cards, "Cards", "no such word"),
+                 QStringLiteral("no such word"));
+        Toolkit::LoadTranslations(QStringLiteral("tumbalo"), QStringLiteral("en"));
+    }
+
+    // The grown-ups' choice of languages offers English and every translation shipped.
+    void languageChoicesAreTheShippedOnes() {
+        for (const TSetting* setting : {&LanguageSetting, &CardLanguageSetting}) {
+            QCOMPARE(setting->Default, QString());
+            QStringList offered = setting->Values;
+            QCOMPARE(offered.takeFirst(), QString());
+            offered.sort();
+            QStringList shipped = Toolkit::ShippedLanguages(QStringLiteral("tumbalo"));
+            shipped.append(QStringLiteral("en"));
+            shipped.sort();
+            QCOMPARE(offered, shipped);
+        }
+    }
+
+    // Both languages as stored: read back by a new start, each on its own; the desktop's
+    // and the game's by default; what is not a language of the game reads as the default.
+    void languagesStoredAndReadBack_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("cards");
+        QTest::newRow("no file") << QByteArray() << QString() << QString();
+        QTest::newRow("English cards, German game")
+            << QByteArray("[Settings]\nLanguage=de\nCardLanguage=en\n") << "de"
+            << "en";
+        QTest::newRow("cards only")
+            << QByteArray("[Settings]\nCardLanguage=pt_BR\n") << QString() << "pt_BR";
+        QTest::newRow("stored empty")
+            << QByteArray("[Settings]\nLanguage=\nCardLanguage=\n") << QString() << QString();
+        QTest::newRow("spaces around")
+            << QByteArray("[Settings]\nLanguage=\" hu \"\n") << "hu" << QString();
+        QTest::newRow("unknown, other case")
+            << QByteArray("[Settings]\nLanguage=ja\nCardLanguage=DE\n") << QString() << QString();
+        QTest::newRow("a path") << QByteArray("[Settings]\nLanguage=../../tmp/x\n") << QString()
+                                << QString();
+    }
+    void languagesStoredAndReadBack() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, game);
+        QFETCH(QString, cards);
+        const TFreshConfig config;
+        if (!file.isEmpty())
+            config.Write(file);
+        TGrownUpSettings read;
+        read.Load(TSettingsStore());
+        QCOMPARE(read.Language(), game);
+        QCOMPARE(read.CardLanguage(), cards);
+        // Stored again as read, a new start finds the same.
+        TGrownUpSettings stored;
+        stored.Store(TSettingsStore(),
+                     {{LanguageSetting.Name, game}, {CardLanguageSetting.Name, cards}});
+        TGrownUpSettings again;
+        again.Load(TSettingsStore());
+        QCOMPARE(again.Language(), game);
+        QCOMPARE(again.CardLanguage(), cards);
     }
 
     // The early lookup reads the loaded translation itself, as it must before the

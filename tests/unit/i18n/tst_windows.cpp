@@ -1,5 +1,6 @@
 // The windows in every language: a German desktop gets German dialogs, English stays as
 // it is, and no text leaves its dialog, runs into its neighbour or is cut by its button.
+#include "FreshConfig.h"
 #include "game/CardNames.h"
 #include "game/Game.h"
 #include "media/CardWord.h"
@@ -245,6 +246,51 @@ private slots:
                  QStringLiteral("Child and Owl"));
         QCOMPARE(Form7->LMDMemo1->Text().right(11), QStringLiteral("Have fun!\r\n"));
         QCOMPARE(w.Hint(w.Main->LMDMMButton1), QStringLiteral("About..."));
+    }
+
+    // The cards speak the language the grown-ups chose for them, from the start; the
+    // windows and the owl's name the game's.
+    void cardsInTheirOwnLanguage_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QByteArray>("cards");
+        QTest::addColumn<QString>("owl");      // on its card
+        QTest::addColumn<QString>("owlsName"); // in the window
+        QTest::addColumn<QString>("resume");
+        QTest::newRow("English cards, German game") << "de" << QByteArray("en") << "Owl"
+                                                    << "Eule"
+                                                    << "Weiter";
+        QTest::newRow("German cards, English game") << "en" << QByteArray("de") << "Eule"
+                                                    << "Owl"
+                                                    << "Resume";
+        QTest::newRow("the game's, French") << "fr" << QByteArray() << "Hibou"
+                                            << "Hibou"
+                                            << "Reprendre";
+        QTest::newRow("Hungarian cards, Dutch game") << "nl" << QByteArray("hu") << "Bagoly"
+                                                     << "Uil"
+                                                     << "Verder";
+    }
+    void cardsInTheirOwnLanguage() {
+        QFETCH(QString, game);
+        QFETCH(QByteArray, cards);
+        QFETCH(QString, owl);
+        QFETCH(QString, owlsName);
+        QFETCH(QString, resume);
+        const TFreshConfig config;
+        config.Write("[Settings]\nPlayers=computer\nCardLanguage=" + cards + "\n");
+        Toolkit::LoadTranslations(Program, game);
+        const TWindows w;
+        const QImage blank =
+            Toolkit::LoadBitmap(QStringLiteral(TUMBALO_ART_DIR "/blank/kepek/15.bmp"));
+        const QImage face = LetteredFace(blank, owl, 1);
+        QCOMPARE(w.Main->Lists.kepek.Item(ComputerFace), face);
+        TGame& round = *w.Main->Game;
+        round.Cards[1].Tag = ComputerFace;
+        round.Cards[1].FaceUp = true;
+        w.Main->Board->Card(1).Draw();
+        QCOMPARE(w.Main->Board->Card(1).Picture(), face);
+        QCOMPARE(w.Main->PlayerName(1), owlsName);
+        QCOMPARE(Form2->Button1->text(), resume);
+        Toolkit::LoadTranslations(Program, QStringLiteral("en"));
     }
 
     void textsFitInEveryLanguage_data() {
