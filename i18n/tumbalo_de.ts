@@ -436,6 +436,41 @@ BONUS</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it cannot be read</source>
+        <translation>tumbalo: kein Ton: %1 lässt sich nicht laden: die Datei ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is cut short (%2 bytes)</source>
+        <translation>tumbalo: kein Ton: %1 lässt sich nicht laden: die Datei ist abgeschnitten (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is not a library</source>
+        <translation>tumbalo: kein Ton: %1 lässt sich nicht laden: es ist keine Bibliothek</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is a library for another kind of machine</source>
+        <translation>tumbalo: kein Ton: %1 lässt sich nicht laden: es ist eine Bibliothek für eine andere Rechnerart</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: %2</source>
+        <translation>tumbalo: kein Ton: %1 lässt sich nicht laden: %2</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is missing</source>
+        <translation>tumbalo: kein Ton: %1 fehlt</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not a regular file</source>
+        <translation>tumbalo: kein Ton: %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not Tumbalo&apos;s sound module: it has no entry point %2</source>
+        <translation>tumbalo: kein Ton: %1 ist nicht das Tonmodul von Tumbalo: der Einsprungpunkt %2 fehlt</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

@@ -436,6 +436,41 @@ UNICORNIO</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it cannot be read</source>
+        <translation>tumbalo: sin sonido: no se puede cargar %1: no se puede leer</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is cut short (%2 bytes)</source>
+        <translation>tumbalo: sin sonido: no se puede cargar %1: está incompleto (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is not a library</source>
+        <translation>tumbalo: sin sonido: no se puede cargar %1: no es una biblioteca</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is a library for another kind of machine</source>
+        <translation>tumbalo: sin sonido: no se puede cargar %1: es una biblioteca para otro tipo de máquina</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: %2</source>
+        <translation>tumbalo: sin sonido: no se puede cargar %1: %2</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is missing</source>
+        <translation>tumbalo: sin sonido: falta %1</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not a regular file</source>
+        <translation>tumbalo: sin sonido: %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not Tumbalo&apos;s sound module: it has no entry point %2</source>
+        <translation>tumbalo: sin sonido: %1 no es el módulo de sonido de Tumbalo: le falta el punto de entrada %2</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

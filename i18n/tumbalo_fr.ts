@@ -436,6 +436,41 @@ LICORNE</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it cannot be read</source>
+        <translation>tumbalo : pas de son : impossible de charger %1 : le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is cut short (%2 bytes)</source>
+        <translation>tumbalo : pas de son : impossible de charger %1 : le fichier est tronqué (%2 octets)</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is not a library</source>
+        <translation>tumbalo : pas de son : impossible de charger %1 : ce n&apos;est pas une bibliothèque</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is a library for another kind of machine</source>
+        <translation>tumbalo : pas de son : impossible de charger %1 : c&apos;est une bibliothèque pour un autre type de machine</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: %2</source>
+        <translation>tumbalo : pas de son : impossible de charger %1 : %2</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is missing</source>
+        <translation>tumbalo : pas de son : %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not a regular file</source>
+        <translation>tumbalo : pas de son : %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not Tumbalo&apos;s sound module: it has no entry point %2</source>
+        <translation>tumbalo : pas de son : %1 n&apos;est pas le module son de Tumbalo : le point d&apos;entrée %2 manque</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

@@ -436,6 +436,41 @@ UNICORNO</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it cannot be read</source>
+        <translation>tumbalo: audio assente: impossibile caricare %1: non si riesce a leggerlo</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is cut short (%2 bytes)</source>
+        <translation>tumbalo: audio assente: impossibile caricare %1: è troncato (%2 byte)</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is not a library</source>
+        <translation>tumbalo: audio assente: impossibile caricare %1: non è una libreria</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is a library for another kind of machine</source>
+        <translation>tumbalo: audio assente: impossibile caricare %1: è una libreria per un altro tipo di macchina</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: %2</source>
+        <translation>tumbalo: audio assente: impossibile caricare %1: %2</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is missing</source>
+        <translation>tumbalo: audio assente: manca %1</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not a regular file</source>
+        <translation>tumbalo: audio assente: %1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not Tumbalo&apos;s sound module: it has no entry point %2</source>
+        <translation>tumbalo: audio assente: %1 non è il modulo audio di Tumbalo: manca il punto di ingresso %2</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

@@ -436,6 +436,41 @@ BONUS</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it cannot be read</source>
+        <translation>tumbalo: geen geluid: %1 kan niet worden geladen: het is onleesbaar</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is cut short (%2 bytes)</source>
+        <translation>tumbalo: geen geluid: %1 kan niet worden geladen: het is afgekapt (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is not a library</source>
+        <translation>tumbalo: geen geluid: %1 kan niet worden geladen: het is geen bibliotheek</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: it is a library for another kind of machine</source>
+        <translation>tumbalo: geen geluid: %1 kan niet worden geladen: het is een bibliotheek voor een ander soort computer</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 cannot be loaded: %2</source>
+        <translation>tumbalo: geen geluid: %1 kan niet worden geladen: %2</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is missing</source>
+        <translation>tumbalo: geen geluid: %1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not a regular file</source>
+        <translation>tumbalo: geen geluid: %1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>tumbalo: no sound: %1 is not Tumbalo&apos;s sound module: it has no entry point %2</source>
+        <translation>tumbalo: geen geluid: %1 is niet de geluidsmodule van Tumbalo: het ingangspunt %2 ontbreekt</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

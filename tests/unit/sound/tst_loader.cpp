@@ -2,6 +2,7 @@
 // game starts at once, and anything but the module is named plainly on stderr.
 #include "media/SoundOutput.h"
 #include "media/WaveList.h"
+#include "toolkit/Translations.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -174,6 +175,70 @@ private slots:
         QVERIFY2(
             err.startsWith("tumbalo: no sound: " + QFile::encodeName(path) + " cannot be loaded: "),
             err.constData());
+    }
+
+    // Each line is one whole sentence in the game's language; the path and the system's
+    // words are put in as they are, even where they hold a "%".
+    void saysItInTheGamesLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("line"); // %p for the path
+        QTest::newRow("German, missing") << "de"
+                                         << "missing"
+                                         << "a"
+                                         << "tumbalo: kein Ton: %p fehlt";
+        QTest::newRow("French, not a library")
+            << "fr"
+            << "text"
+            << "b"
+            << "tumbalo : pas de son : impossible de charger %p : ce n'est pas une bibliothèque";
+        QTest::newRow("Hungarian, cut short")
+            << "hu"
+            << "short"
+            << "c"
+            << "tumbalo: nincs hang: %p nem tölthető be: csonka (64 bájt)";
+        QTest::newRow("Polish, a folder") << "pl"
+                                          << "folder"
+                                          << "d"
+                                          << "tumbalo: brak dźwięku: %p nie jest zwykłym plikiem";
+        QTest::newRow("English, a path with markers") << "en"
+                                                      << "missing"
+                                                      << "%2 and %1"
+                                                      << "tumbalo: no sound: %p is missing";
+        QTest::newRow("German, a path with markers")
+            << "de"
+            << "text"
+            << "50%1"
+            << "tumbalo: kein Ton: %p lässt sich nicht laden: es ist keine Bibliothek";
+    }
+    void saysItInTheGamesLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, kind);
+        QFETCH(QString, folder);
+        QFETCH(QString, line);
+        Toolkit::LoadTranslations(QStringLiteral("tumbalo"), language);
+        const QString path =
+            FDir.filePath(QStringLiteral("said/%1/libtumbalo-sound.so").arg(folder));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind != QLatin1String("missing")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QFile real(QStringLiteral(TUMBALO_SOUND_MODULE));
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            // The header alone: its table of segments lies past the end.
+            file.write(kind == QLatin1String("short") ? real.read(64)
+                                                      : QByteArray("This is not a library.\n"));
+        }
+        std::unique_ptr<ISoundOutput> player;
+        QByteArray err;
+        const bool prompt = LoadPromptly(path, player, err);
+        Toolkit::LoadTranslations(QStringLiteral("tumbalo"), QStringLiteral("en"));
+        QVERIFY(prompt);
+        QVERIFY(!player);
+        QCOMPARE(QString::fromLocal8Bit(err), line.replace(QLatin1String("%p"), path) + u'\n');
     }
 
     // The module the build makes opens a player, and says nothing.
