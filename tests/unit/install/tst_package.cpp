@@ -65,6 +65,8 @@ private slots:
             QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(id),
             QStringLiteral("./usr/share/icons/hicolor/scalable/apps/%1.svg").arg(id),
             QStringLiteral("./usr/share/man/man6/tumbalo.6.gz"),
+            QStringLiteral("./usr/share/man/de/man6/tumbalo.6.gz"),
+            QStringLiteral("./usr/share/man/pt_BR/man6/tumbalo.6.gz"),
             QStringLiteral("./usr/share/doc/tumbalo/copyright"),
             QStringLiteral("./usr/share/doc/tumbalo/changelog.gz"),
         };

@@ -256,6 +256,49 @@ private slots:
         QCOMPARE(translated, english);
     }
 
+    // The man page in English and in every language of the desktop's files: each renders
+    // without a warning, names the game as the whatis index reads it, and says as much as
+    // the English one: as many sections, paragraphs and points, every option and variable.
+    void manPageInEveryLanguage_data() {
+        entryAndMetainfoInEveryLanguage_data();
+        QTest::newRow("English") << QString();
+    }
+    void manPageInEveryLanguage() {
+        QFETCH(QString, language);
+        const auto page = [this](const QString& lang) {
+            return Installed(QStringLiteral(TUMBALO_MANDIR "/%1man6/tumbalo.6.gz")
+                                 .arg(lang.isEmpty() ? QString() : lang + QLatin1Char('/')));
+        };
+        const auto source = [](const QString& file) {
+            return QString::fromUtf8(RunProgram(QStringLiteral("zcat"), {file}).Out);
+        };
+        const QString text = source(page(language));
+        const QString english = source(page({}));
+        QVERIFY2(!text.isEmpty(), qPrintable(page(language)));
+        const TRun render = RunProgram(QStringLiteral("sh"),
+                                       {QStringLiteral("-c"),
+                                        QStringLiteral("zcat \"$1\" | groff -k -man -Tutf8 -ww -z"),
+                                        QStringLiteral("sh"), page(language)});
+        QVERIFY(render.Finished && render.Status == 0);
+        QVERIFY2(render.Err.isEmpty(), render.Err.constData());
+        const TRun whatis = RunProgram(QStringLiteral("lexgrog"), {page(language)});
+        QVERIFY2(whatis.Status == 0 && whatis.Out.contains("\"tumbalo - "), whatis.Out.constData());
+        if (!language.isEmpty())
+            QVERIFY(text != english);
+        const auto count = [](const QString& page, const char* request) {
+            return page.count(
+                QRegularExpression(QStringLiteral("^\\.%1\\b").arg(QLatin1String(request)),
+                                   QRegularExpression::MultilineOption));
+        };
+        for (const char* request : {"SH", "TP", "PP", "UR"})
+            QVERIFY2(count(text, request) == count(english, request), request);
+        for (const char* word :
+             {"\\-\\-help", "\\-\\-version", "WAYLAND_DISPLAY", "LANGUAGE", "LC_MESSAGES",
+              "XDG_CONFIG_HOME", "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "Tumbalo.conf", "+Q",
+              TUMBALO_HOMEPAGE, "Tumbalo " TUMBALO_VERSION})
+            QVERIFY2(text.contains(QLatin1String(word)), word);
+    }
+
     void iconsAtEverySize() {
         const QString svg =
             Installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId));
