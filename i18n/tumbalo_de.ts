@@ -413,6 +413,22 @@ Die Punkte:</translation>
         <source>Second player</source>
         <translation>Spieler 2</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Card words</source>
+        <translation>Kartenwörter</translation>
+    </message>
+    <message>
+        <source>As the game</source>
+        <translation>Wie das Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,22 @@ Las puntuaciones:</translation>
         <source>Second player</source>
         <translation>Jugador 2</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Como el escritorio</translation>
+    </message>
+    <message>
+        <source>Card words</source>
+        <translation>Idioma de las cartas</translation>
+    </message>
+    <message>
+        <source>As the game</source>
+        <translation>Como el juego</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

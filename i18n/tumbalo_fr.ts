@@ -413,6 +413,22 @@ Les scores&#xa0;:</translation>
         <source>Second player</source>
         <translation>Joueur 2</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Card words</source>
+        <translation>Mots des cartes</translation>
+    </message>
+    <message>
+        <source>As the game</source>
+        <translation>Comme le jeu</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,22 @@ A pontok:</translation>
         <source>Second player</source>
         <translation>2. játékos</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Mint a rendszer</translation>
+    </message>
+    <message>
+        <source>Card words</source>
+        <translation>Kártyaszavak</translation>
+    </message>
+    <message>
+        <source>As the game</source>
+        <translation>Mint a játék</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,22 @@ I punteggi:</translation>
         <source>Second player</source>
         <translation>Giocatore 2</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Come il desktop</translation>
+    </message>
+    <message>
+        <source>Card words</source>
+        <translation>Parole delle carte</translation>
+    </message>
+    <message>
+        <source>As the game</source>
+        <translation>Come il gioco</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,22 @@ De scores:</translation>
         <source>Second player</source>
         <translation>Speler 2</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Als het bureaublad</translation>
+    </message>
+    <message>
+        <source>Card words</source>
+        <translation>Kaartwoorden</translation>
+    </message>
+    <message>
+        <source>As the game</source>
+        <translation>Als het spel</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

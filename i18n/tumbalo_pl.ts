@@ -413,6 +413,22 @@ Wyniki:</translation>
         <source>Second player</source>
         <translation>Gracz 2</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Jak w systemie</translation>
+    </message>
+    <message>
+        <source>Card words</source>
+        <translation>Słowa na kartach</translation>
+    </message>
+    <message>
+        <source>As the game</source>
+        <translation>Jak w grze</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,22 @@ Os pontos:</translation>
         <source>Second player</source>
         <translation>Jogador 2</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Como o sistema</translation>
+    </message>
+    <message>
+        <source>Card words</source>
+        <translation>Palavras das cartas</translation>
+    </message>
+    <message>
+        <source>As the game</source>
+        <translation>Como o jogo</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -81,7 +81,7 @@ void TForm1::SettingsButtonClick() {
     Game->Timer1Off();
     EnsureDialogs();
     bool chosen = false;
-    const QString cardLanguage = Settings.CardLanguage();
+    const QString language = Settings.Language(), cardLanguage = Settings.CardLanguage();
     try {
         chosen = EditSettings(*Form10, Settings, Names, *SettingsStore);
     } catch (const ERegistryException& e) {
@@ -91,7 +91,9 @@ void TForm1::SettingsButtonClick() {
     }
     if (chosen) {
         ShowHomepageButton();
-        if (Settings.CardLanguage() != cardLanguage)
+        if (Settings.Language() != language)
+            ApplyLanguage();
+        else if (Settings.CardLanguage() != cardLanguage)
             ApplyCardLanguage();
         // Another board or other players come with the next round; at once if none is
         // under way, or if the player would rather start afresh now.

@@ -160,6 +160,15 @@ void TForm1::ApplyCardLanguage() {
     ShowPlayers();
 }
 
+void TForm1::ApplyLanguage() {
+    Toolkit::LoadTranslations(QStringLiteral("tumbalo"), Settings.Language());
+    RemakeDialogs(*this);
+    SetHints();
+    CoolForm1->SetPicture(Skin(TSkinId::Main).Picture);
+    // The cards' words follow the game's unless they have a language of their own.
+    ApplyCardLanguage();
+}
+
 QString TForm1::PlayerName(int player) const {
     if (player == 1 && Game->Players == TPlayers::Computer)
         return FaceName(ComputerFace);

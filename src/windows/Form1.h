@@ -78,6 +78,8 @@ public:
 
     // Makes the seven controls at their places, with their hints and handlers.
     void BuildControls();
+    // The controls' hints in the language loaded now.
+    void SetHints();
     // Image3 shows the sound switch as SoundOn has it.
     void ShowSoundSwitch();
     void gomb_kilepClick();
@@ -145,6 +147,9 @@ public:
     void ApplyPlayers();
     // The cards lettered in the language the grown-ups chose for them, at once.
     void ApplyCardLanguage();
+    // The game in the language the grown-ups chose, at once: its translation loaded, the
+    // dialogs made again, the hints, the skin's words and the cards in it.
+    void ApplyLanguage();
 
 signals:
     // The board has been painted for the first time.

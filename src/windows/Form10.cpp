@@ -19,6 +19,21 @@ QString Text(const QString& source) {
     return Text(source.toUtf8().constData());
 }
 
+// Each language by its own name, so a parent finds theirs whatever the game speaks now;
+// first what the setting stands for when none is chosen. In LanguageSetting's order.
+QList<QString> LanguageNames(const QString& unset) {
+    return {unset,
+            QStringLiteral("English"),
+            QStringLiteral("Deutsch"),
+            QStringLiteral("Français"),
+            QStringLiteral("Español"),
+            QStringLiteral("Italiano"),
+            QStringLiteral("Português (Brasil)"),
+            QStringLiteral("Nederlands"),
+            QStringLiteral("Polski"),
+            QStringLiteral("Magyar")};
+}
+
 } // namespace
 
 const QList<TSettingsRow>& SettingsRows() {
@@ -47,6 +62,16 @@ const QList<TSettingsRow>& SettingsRows() {
           QLatin1String(QT_TRANSLATE_NOOP("Settings", "sometimes")),
           QLatin1String(QT_TRANSLATE_NOOP("Settings", "rarely"))},
          {}},
+        {&LanguageSetting,
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Language")),
+         LanguageNames(QLatin1String(QT_TRANSLATE_NOOP("Settings", "As the desktop"))),
+         {},
+         true},
+        {&CardLanguageSetting,
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Card words")),
+         LanguageNames(QLatin1String(QT_TRANSLATE_NOOP("Settings", "As the game"))),
+         {},
+         true},
     };
     return rows;
 }
@@ -74,6 +99,30 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         const bool pictures = !entry.Pictures.isEmpty();
         const int count = int(entry.Captions.size());
         int x = 0, width = 0, top = y;
+        if (entry.List) {
+            row.List = new QComboBox(this);
+            row.List->setObjectName(entry.Setting->Name + QStringLiteral("List"));
+            // Only the first is a text of the game's; the languages are their own names.
+            for (int i = 0; i < count; ++i)
+                row.List->addItem(i == 0 ? Text(entry.Captions[i]) : entry.Captions[i]);
+            row.List->setAccessibleName(Text(entry.Label));
+            row.List->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            width = std::min(row.List->sizeHint().width(), Right - Left);
+            x = Right - width;
+            // Below the label where both would not fit side by side.
+            if (x < Left + row.Label->width() + 8) {
+                top = y + row.Label->height() + 2;
+                x = Left;
+                width = Right - Left;
+            } else {
+                row.Label->move(Left, y + (WordButtonHeight - row.Label->height()) / 2);
+            }
+            row.List->setGeometry(x, top, width, WordButtonHeight);
+            tabOrder.append(row.List);
+            y = top + WordButtonHeight + RowGap;
+            Rows.append(row);
+            continue;
+        }
         if (pictures) {
             // Below the label, the whole width shared out.
             top = y + row.Label->height() + 2;
@@ -169,6 +218,8 @@ void TForm10::Fill(const TGrownUpSettings& settings, const TPlayerNames& names) 
     for (const TRow& row : Rows) {
         const qsizetype at =
             row.Entry->Setting->Values.indexOf(settings.Value(*row.Entry->Setting));
+        if (row.List && at >= 0 && at < row.List->count())
+            row.List->setCurrentIndex(int(at));
         if (at >= 0 && at < row.Choices.size())
             row.Choices[at]->setChecked(true);
     }
@@ -184,7 +235,7 @@ TPlayerNames TForm10::Names() const {
 QList<std::pair<QString, QString>> TForm10::Chosen() const {
     QList<std::pair<QString, QString>> chosen;
     for (const TRow& row : Rows) {
-        const int at = row.Group->checkedId();
+        const int at = row.List ? row.List->currentIndex() : row.Group->checkedId();
         if (at >= 0 && at < row.Entry->Setting->Values.size())
             chosen.append({row.Entry->Setting->Name, row.Entry->Setting->Values[at]});
     }
@@ -197,6 +248,13 @@ Toolkit::TChoiceButton* TForm10::Choice(const TSetting& setting, const QString& 
             const qsizetype at = setting.Values.indexOf(value);
             return at >= 0 && at < row.Choices.size() ? row.Choices[at] : nullptr;
         }
+    return nullptr;
+}
+
+QComboBox* TForm10::List(const TSetting& setting) const {
+    for (const TRow& row : Rows)
+        if (row.Entry->Setting->Name == setting.Name)
+            return row.List;
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/SkinForm.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QList>
 
 // One row of the settings window: a setting and how its choices look.
@@ -19,6 +20,8 @@ struct TSettingsRow {
     QList<QString> Captions;
     // One picture of the settings list for each value, or none: the choices are words.
     QList<int> Pictures;
+    // Too many choices for a row of buttons: they are offered in a list that drops down.
+    bool List = false;
 };
 
 // The rows of the settings window, top to bottom.
@@ -38,6 +41,7 @@ public:
         Toolkit::TShadowLabel* Label;
         QButtonGroup* Group;
         QList<Toolkit::TChoiceButton*> Choices; // in the setting's order
+        QComboBox* List = nullptr;              // instead of the buttons, for a list row
     };
 
     Toolkit::TCoolForm* CoolForm1;
@@ -55,6 +59,8 @@ public:
     QList<std::pair<QString, QString>> Chosen() const;
     // The button of a setting's value; null when there is none.
     Toolkit::TChoiceButton* Choice(const TSetting& setting, const QString& value) const;
+    // The list of a setting offered as one; null for a row of buttons.
+    QComboBox* List(const TSetting& setting) const;
 
 private:
     // The computer's memory only against the computer, the second name only for two.

@@ -9,6 +9,7 @@
 #include "Form6.h"
 #include "Form7.h"
 #include "Form9.h"
+#include "NoBrowserDialog.h"
 
 #include <QObject>
 #include <QThread>
@@ -42,6 +43,17 @@ bool CreateNextDialog(TForm1& form1) {
 void CreateDialogs(TForm1& form1) {
     while (CreateNextDialog(form1)) {
     }
+}
+
+void RemakeDialogs(TForm1& form1) {
+    // Newest first, so none outlives one made before it.
+    const QList<QWidget*> made{Form11, Form10, Form9, Form7, Form6, Form5, Form4, Form3, Form2};
+    for (QWidget* dialog : made)
+        delete dialog;
+    delete form1.findChild<TNoBrowserDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    form1.DialogsMade = 0;
+    form1.DialogsCreated = false;
+    CreateDialogs(form1);
 }
 
 std::unique_ptr<TForm1> CreateWindows() {

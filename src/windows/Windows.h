@@ -21,3 +21,6 @@ std::unique_ptr<TForm1> StartWindows(QThread* helper = nullptr);
 void CreateDialogs(TForm1& form1);
 // Creates the next dialog in the order; false when every one exists.
 bool CreateNextDialog(TForm1& form1);
+// Makes every dialog afresh, in the language loaded now: a dialog says its words when it
+// is made. None may be open.
+void RemakeDialogs(TForm1& form1);

@@ -26,6 +26,7 @@
 #include "windows/Windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -105,6 +106,18 @@ QStringList Problems(const QWidget& dialog) {
             problems.append(
                 QStringLiteral("%1: choice \"%2\" is too narrow").arg(name, choice->text()));
         taken.append({choice->text(), choice->geometry(), choice});
+    }
+    // A list shows each of its choices whole when chosen.
+    for (const auto* list : dialog.findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room.width())
+                problems.append(
+                    QStringLiteral("%1: list \"%2\" is too narrow").arg(name, list->itemText(i)));
+        taken.append({list->accessibleName(), list->geometry(), list});
     }
     for (const auto* box : dialog.findChildren<Toolkit::TEditBox*>())
         taken.append({QStringLiteral("edit box"), box->geometry(), box});
