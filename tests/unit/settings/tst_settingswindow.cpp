@@ -1,5 +1,9 @@
-// The grown-ups' settings window: how it opens, what OK and Cancel leave behind, and a
-// homepage that no way of pressing reaches once it is turned off.
+// The grown-ups' settings window: how it opens, what OK and Cancel leave behind, a
+// homepage that no way of pressing reaches once it is turned off, and the languages.
+#include "media/CardWord.h"
+#include "media/Skins.h"
+#include "toolkit/BitmapList.h"
+#include "toolkit/Translations.h"
 #include "unit/keys/KeyFixture.h"
 #include "windows/Commands.h"
 #include "windows/Form10.h"
@@ -310,6 +314,87 @@ private slots:
         f.Form->Image5Click();
         QCOMPARE(opened.size(), IsWebAddress(HomepageAddress()) ? 1 : 0);
         QVERIFY(paused);
+    }
+
+    // The game's language and the cards' chosen in the window: stored, in effect at once
+    // (the dialogs, the settings window itself, the hints, the skin's words and the cards),
+    // and shown when the window opens again. Each language's list names it in its own words.
+    void LanguagesTakeEffectAtOnce_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<QString>("owl");    // on its card
+        QTest::addColumn<QString>("resume"); // the pause's button
+        QTest::addColumn<QString>("hint");   // of New game
+        QTest::newRow("German") << "de" << QString() << "Eule"
+                                << "Weiter"
+                                << "Neues Spiel";
+        QTest::newRow("French, English cards") << "fr"
+                                               << "en"
+                                               << "Owl"
+                                               << "Reprendre"
+                                               << "Nouvelle partie";
+        QTest::newRow("Hungarian cards only") << QString() << "hu"
+                                              << "Bagoly"
+                                              << "Resume"
+                                              << "New game";
+        QTest::newRow("English chosen, Polish cards") << "en"
+                                                      << "pl"
+                                                      << "Sowa"
+                                                      << "Resume"
+                                                      << "New game";
+    }
+    void LanguagesTakeEffectAtOnce() {
+        QFETCH(QString, game);
+        QFETCH(QString, cards);
+        QFETCH(QString, owl);
+        QFETCH(QString, resume);
+        QFETCH(QString, hint);
+        TKeyFixture f;
+        QVERIFY(f.Active);
+        const QImage englishSkin = f.Form->CoolForm1->Picture();
+        QComboBox* gameList = Form10->List(LanguageSetting);
+        QVERIFY(gameList && Form10->List(CardLanguageSetting));
+        QCOMPARE(gameList->itemText(2), QStringLiteral("Deutsch"));
+        QCOMPARE(gameList->itemText(6), QStringLiteral("Português (Brasil)"));
+        QCOMPARE(gameList->currentIndex(), 0);
+        WhenShown(Form10, [&] {
+            Form10->List(LanguageSetting)
+                ->setCurrentIndex(int(LanguageSetting.Values.indexOf(game)));
+            Form10->List(CardLanguageSetting)
+                ->setCurrentIndex(int(CardLanguageSetting.Values.indexOf(cards)));
+            QTest::mouseClick(Form10->Button2, Qt::LeftButton);
+        });
+        f.Form->SettingsButtonClick();
+        const QByteArray stored = SettingsFile(f.Config);
+        QVERIFY2(stored.contains("Language=" + game.toLatin1() + '\n') &&
+                     stored.contains("CardLanguage=" + cards.toLatin1() + '\n'),
+                 stored.constData());
+
+        QCOMPARE(Form2->Button1->text(), resume);
+        QCOMPARE(f.Form->LMDShapeHint1->Hint(f.Form->new_), hint);
+        const bool english = game.isEmpty() || game == u"en";
+        QCOMPARE(f.Form->CoolForm1->Picture() == englishSkin, english);
+        f.Game().Cards[15].FaceUp = true;
+        f.Card(15).Draw();
+        const QImage blank =
+            Toolkit::LoadBitmap(QStringLiteral(TUMBALO_ART_DIR "/blank/kepek/15.bmp"));
+        QCOMPARE(f.Card(15).Picture(), LetteredFace(blank, owl, 1));
+
+        bool shown = false;
+        WhenShown(Form10, [&] {
+            shown = true;
+            QCOMPARE(Form10->List(LanguageSetting)->currentIndex(),
+                     int(LanguageSetting.Values.indexOf(game)));
+            QCOMPARE(Form10->List(CardLanguageSetting)->currentIndex(),
+                     int(CardLanguageSetting.Values.indexOf(cards)));
+            QCOMPARE(Form10->Button1->text(),
+                     english ? QStringLiteral("Cancel")
+                             : QCoreApplication::translate("Dialogs", "Cancel"));
+            Form10->close();
+        });
+        f.Form->SettingsButtonClick();
+        QVERIFY(shown);
+        Toolkit::LoadTranslations(QStringLiteral("tumbalo"), QStringLiteral("en"));
     }
 };
 
