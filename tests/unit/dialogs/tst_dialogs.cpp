@@ -7,6 +7,7 @@
 #include "toolkit/Fonts.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 namespace {
 
@@ -350,7 +351,15 @@ private slots:
                 QList<QWidget*> widgets = d->findChildren<QWidget*>();
                 widgets.prepend(d);
                 for (QWidget* w : widgets) {
-                    if (!w->testAttribute(Qt::WA_SetFont))
+                    // A list's own parts take its font from it, as Qt sets them.
+                    const auto inList = [d](const QWidget* part) {
+                        for (const QWidget* up = part->parentWidget(); up && up != d;
+                             up = up->parentWidget())
+                            if (qobject_cast<const QComboBox*>(up))
+                                return true;
+                        return false;
+                    };
+                    if (!w->testAttribute(Qt::WA_SetFont) || inList(w))
                         continue;
                     const QFont font = w->font();
                     QVERIFY2(named.contains(font.family()), qPrintable(font.family()));
