@@ -100,6 +100,13 @@ private slots:
             QVERIFY(Form10->focusWidget()->objectName().startsWith("Players"));
             // The owl's memory and the second name are not offered to one player.
             QTest::keyClick(dialog, Qt::Key_Tab);
+            QCOMPARE(Form10->focusWidget(), Form10->List(LanguageSetting));
+            // In a list the arrows choose, Tab goes on.
+            QTest::keyClick(dialog, Qt::Key_Down);
+            QCOMPARE(Form10->List(LanguageSetting)->currentIndex(), 1);
+            QTest::keyClick(dialog, Qt::Key_Tab);
+            QCOMPARE(Form10->focusWidget(), Form10->List(CardLanguageSetting));
+            QTest::keyClick(dialog, Qt::Key_Tab);
             QCOMPARE(Form10->focusWidget(), Form10->FirstName);
             QTest::keyClick(dialog, Qt::Key_Tab);
             QCOMPARE(Form10->focusWidget(), Form10->Button2);
@@ -111,7 +118,9 @@ private slots:
         QCOMPARE(f.Form->Board->Count(), 24);
         QVERIFY(f.Form->LMDMMButton2->isHidden());
         const QByteArray stored = SettingsFile(f.Config);
-        QVERIFY2(stored.contains("Cards=24") && stored.contains("Homepage=0"), stored.constData());
+        QVERIFY2(stored.contains("Cards=24") && stored.contains("Homepage=0") &&
+                     stored.contains("Language=en\n"),
+                 stored.constData());
     }
 
     // Cancel leaves the choices in effect and the file as they were; OK stores every
