@@ -3,7 +3,7 @@
 //  - idle CPU, time to the first painted window and peak memory of the game and
 //    of a bare Qt window of the same size (this program with --bare).
 #include "ProcessStatus.h"
-#include "game/Game.h"
+#include "windows/SystemClock.h"
 #include "x11/X11Fixture.h"
 
 #include <QApplication>
@@ -121,11 +121,8 @@ int main(int argc, char** argv) {
         return Bare(argc, argv);
     const int idleSeconds = argc > 1 ? std::max(2, atoi(argv[1])) : 10;
     return RunOnXServer(argc, argv, [idleSeconds](int, char**) {
-        QWidget board;
-        TPictureLists lists = LoadPictureLists();
-        TGame game(board, lists);
-        game.Timer1Off();
-        const double waitCpu = CpuPerSecond([&] { game.WaitMs(1000); }, 3);
+        TSystemClock clock;
+        const double waitCpu = CpuPerSecond([&] { clock.WaitMs(1000); }, 3);
         const double loopCpu = CpuPerSecond(
             [] {
                 QEventLoop loop;

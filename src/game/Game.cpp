@@ -1,87 +1,74 @@
 #include "Game.h"
 
-#include "toolkit/Application.h"
-#include "toolkit/DialogFrame.h"
+#include <algorithm>
+#include <cstdlib>
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <chrono>
-
-TTickCount SystemTickCount() {
-    return [] {
-        return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count());
-    };
+TGame::TGame(TGameClock& clock, TRoundHost* host, TBoardShape shape)
+    : Shape(shape.Valid() ? shape : StandardBoard), Time(clock), Host(host) {
+    Time.Tick = [this] { Timer1Timer(); };
+    MakeCards();
+    Timer1On();
 }
 
-TGame::TGame(QWidget& board, const TPictureLists& lists) : Board(board), Lists(lists) {
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(1000);
-    QObject::connect(&Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
-    Timer1.start();
+void TGame::MakeCards() {
+    Cards.assign(size_t(Shape.Count()) + 1, TKartya{});
+    for (int n = 1; n <= Shape.Count(); ++n)
+        Cards[size_t(n)].Number = n;
+    FirstCard = SecondCard = nullptr;
+    OpenCount = 0;
+    CardsLeft = Shape.Count();
 }
 
 void TGame::InitGame() {
-    SettingsStore = std::make_unique<TSettingsStore>();
-    HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);
-    try {
-        HighScoreList->LoadHighScores();
-    } catch (const ERegistryException& e) {
-        // The table is complete all the same: what could not be read took its default.
-        Toolkit::ShowError(e.Message());
-    }
-    try {
-        SoundOn = SettingsStore->ReadSwitch(SettingsSection, QStringLiteral("Sound"), true);
-    } catch (const ERegistryException& e) {
-        SoundOn = true;
-        Toolkit::ShowError(e.Message());
-    }
-    for (int n = 1; n <= 48; ++n)
-        Cards[n] = new TKartya(&Board, *this);
-    CardsLeft = 48;
+    CardsLeft = Shape.Count();
     SetBonus(300);
     SetScore(0);
-    BuildBoard();
+    Deal();
+}
+
+void TGame::SetShape(TBoardShape shape) {
+    if (Busy || !shape.Valid())
+        return;
+    Shape = shape;
+    MakeCards();
+    emit ShapeChanged();
+    ResetBoard();
+    Deal();
 }
 
 void TGame::SetFace(TKartya& card, qint32 face) {
     card.Tag = face;
-    card.FaceBitmap = &Lists.kepek.Item(face);
 }
 
 void TGame::FlipUp(TKartya& card) {
     FirstCard = SecondCard;
     SecondCard = &card;
     ++OpenCount;
-    card.SetPicture(*card.FaceBitmap);
     card.FaceUp = true;
-    if (CardTurned)
-        CardTurned(card);
+    emit CardTurned(card.Number);
 }
 
 void TGame::FlipDown(TKartya& card) {
-    card.SetPicture(*card.BackBitmap);
     card.FaceUp = false;
     --OpenCount;
-    if (CardTurned)
-        CardTurned(card);
+    emit CardTurned(card.Number);
 }
 
 void TGame::Remove(TKartya& card) {
-    card.hide();
+    card.Gone = true;
     --OpenCount;
     --CardsLeft;
+    emit CardGone(card.Number);
 }
 
 void TGame::DisableCards() {
-    for (int n = 1; n <= 48; ++n)
-        Cards[n]->Active = false;
+    for (int n = 1; n <= Shape.Count(); ++n)
+        Cards[size_t(n)].Active = false;
 }
 
 void TGame::EnableCards() {
-    for (int n = 1; n <= 48; ++n)
-        Cards[n]->Active = true;
+    for (int n = 1; n <= Shape.Count(); ++n)
+        Cards[size_t(n)].Active = true;
 }
 
 qint32 TGame::Draw(qint32 n) {
@@ -90,54 +77,30 @@ qint32 TGame::Draw(qint32 n) {
 }
 
 void TGame::Deal() {
-    for (int n = 1; n <= 48; ++n)
-        Cards[n]->Tag = -1;
-    const qint32 u = Draw(24) + 1;
+    const int count = Shape.Count();
+    const int pairs = Shape.Pairs();
+    for (int n = 1; n <= count; ++n)
+        Cards[size_t(n)].Tag = -1;
+    const qint32 u = Draw(pairs) + 1;
     for (int pass = 0; pass < 2; ++pass) {
-        for (qint32 i = 1; i <= 24; ++i) {
-            int p = Draw(48) + 1;
-            while (Cards[p]->Tag != -1)
-                p = p == 48 ? 1 : p + 1;
-            Cards[p]->Tag = i == u ? 0 : i;
-            SetFace(*Cards[p], Cards[p]->Tag);
+        for (qint32 i = 1; i <= pairs; ++i) {
+            int p = Draw(count) + 1;
+            while (Cards[size_t(p)].Tag != -1)
+                p = p == count ? 1 : p + 1;
+            SetFace(Cards[size_t(p)], i == u ? 0 : i);
         }
     }
-}
-
-void TGame::PlaceCard(int top, int left, int n) {
-    TKartya& card = *Cards[n];
-    card.move(left, top);
-    card.setParent(&Board);
-    card.show();
-}
-
-void TGame::BuildBoard() {
-    Deal();
-    for (int n = 1; n <= 48; ++n) {
-        const int r = (n - 1) / 8, c = (n - 1) % 8;
-        PlaceCard(90 * r + 14, 78 * c + 14, n);
-    }
-}
-
-void TGame::ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value) {
-    const qint32 parts[3] = {value / 100, (value % 100) / 10, value % 10};
-    for (int i = 0; i < 3; ++i)
-        if (digits[i])
-            digits[i]->SetPicture(Lists.szamjegyek.Item(parts[i]));
+    emit Dealt();
 }
 
 void TGame::SetBonus(qint32 value) {
     Bonus = std::min(std::max(value, 0), 999);
-    ShowDigits(BonusDigits, Bonus);
-    if (CountersChanged)
-        CountersChanged();
+    emit CountersChanged();
 }
 
 void TGame::SetScore(qint32 value) {
     Score = std::min(std::max(value, 0), 999);
-    ShowDigits(ScoreDigits, Score);
-    if (CountersChanged)
-        CountersChanged();
+    emit CountersChanged();
 }
 
 void TGame::Timer1Timer() {
@@ -146,38 +109,32 @@ void TGame::Timer1Timer() {
 }
 
 void TGame::Timer1On() {
-    if (!Timer1.isActive())
-        Timer1.start();
+    if (!Time.Ticking())
+        Time.StartTicks();
 }
 
 void TGame::Timer1Off() {
-    Timer1.stop();
-}
-
-void TGame::WaitMs(qint32 ms) {
-    Toolkit::NestedLoop nested;
-    const quint32 t0 = TickCount();
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const quint32 elapsed = TickCount() - t0; // modulo 2^32: survives the wrap
-        if (qint64(elapsed) >= qint64(ms))
-            return;
-        // Sleep until the next event or the deadline, whichever comes first.
-        wake.start(int(qint64(ms) - qint64(elapsed)));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    Time.StopTicks();
 }
 
 void TGame::PlayClip(int n) {
-    if (SoundOn && ClipPlayer)
-        ClipPlayer(n);
+    if (SoundOn)
+        emit ClipWanted(n);
 }
 
-void TGame::Click(TKartya& card) {
-    if (!card.Active)
+void TGame::SetBusy(bool busy) {
+    if (Busy == busy)
+        return;
+    Busy = busy;
+    emit BusyChanged(busy);
+}
+
+void TGame::Click(int n) {
+    if (n < 1 || n > Shape.Count())
+        return;
+    TKartya& card = Cards[size_t(n)];
+    // A gone card cannot be clicked on screen; nor may a command that names it.
+    if (!card.Active || card.Gone)
         return;
     if (!card.FaceUp) {
         PlayClip(0);
@@ -189,69 +146,130 @@ void TGame::Click(TKartya& card) {
 
 void TGame::EvaluatePair() {
     DisableCards();
-    if (NewButton)
-        NewButton->Tag = 0;
-    const qint32 face = FirstCard->Tag;
-    if (face == SecondCard->Tag) {
+    SetBusy(true);
+    TKartya& first = *FirstCard;
+    TKartya& second = *SecondCard;
+    const qint32 face = first.Tag;
+    if (face == second.Tag) {
         if (face != 0)
             SetScore(Score + 10);
+        emit PairResolved(first.Number, second.Number, true);
         PlayClip(face != 0 ? 1 : 2);
         WaitMs(500);
-        Remove(*FirstCard);
-        Remove(*SecondCard);
-        if (FirstCard->Tag == 0) {
+        Remove(first);
+        Remove(second);
+        if (first.Tag == 0) {
             SetScore(Score + Bonus);
             const qint32 gained = Bonus;
             SetBonus(0);
-            if (ShowUnicornBonus)
-                ShowUnicornBonus(gained);
+            emit UnicornFound(gained);
         }
     } else {
         SetScore(Score - 1);
+        emit PairResolved(first.Number, second.Number, false);
         WaitMs(1000);
-        FlipDown(*FirstCard);
-        FlipDown(*SecondCard);
+        FlipDown(first);
+        FlipDown(second);
     }
     EnableCards();
-    if (NewButton)
-        NewButton->Tag = 1;
+    SetBusy(false);
     if (CardsLeft == 0)
         EndRound();
 }
 
 void TGame::EndRound() {
-    if (!HighScoreList->Admits(Score)) {
-        const int result = ShowRoundWon ? ShowRoundWon(Score) : Toolkit::mrCancel;
-        if (result == Toolkit::mrOk) {
+    emit RoundOver(Score);
+    if (!Host) {
+        ResetBoard();
+        Deal();
+        return;
+    }
+    if (!Host->Admits(Score)) {
+        if (Host->PlayAgain(Score)) {
             Timer1On();
             ResetBoard();
             Deal();
         } else {
-            Toolkit::Terminate();
+            Host->Quit();
         }
         return;
     }
-    if (EnterHighScore)
-        EnterHighScore(Score);
+    Host->EnterHighScore(Score);
     PlayClip(3);
-    if (ShowHighScores)
-        ShowHighScores();
+    Host->ShowHighScores();
     ResetBoard();
     Deal();
 }
 
 void TGame::ResetBoard() {
-    for (int n = 1; n <= 48; ++n) {
-        TKartya& card = *Cards[n];
+    for (int n = 1; n <= Shape.Count(); ++n) {
+        TKartya& card = Cards[size_t(n)];
         if (card.FaceUp)
             FlipDown(card);
-        if (card.isHidden())
-            card.show();
+        if (card.Gone) {
+            card.Gone = false;
+            emit CardReturned(n);
+        }
     }
-    if (NewButton)
-        NewButton->Tag = 1;
+    SetBusy(false);
     OpenCount = 0;
-    CardsLeft = 48;
+    CardsLeft = Shape.Count();
     SetBonus(300);
     SetScore(0);
+}
+
+void TGame::NewRound() {
+    if (Busy)
+        return;
+    ResetBoard();
+    Deal();
+}
+
+int TGame::Neighbour(int from, TMove move) const {
+    const int count = Shape.Count();
+    switch (move) {
+    case TMove::Right:
+        for (int n = from + 1; n <= count; ++n)
+            if (OnBoard(n))
+                return n;
+        return from;
+    case TMove::Left:
+        for (int n = from - 1; n >= 1; --n)
+            if (OnBoard(n))
+                return n;
+        return from;
+    case TMove::First:
+        for (int n = 1; n <= count; ++n)
+            if (OnBoard(n))
+                return n;
+        return from;
+    case TMove::Last:
+        for (int n = count; n >= 1; --n)
+            if (OnBoard(n))
+                return n;
+        return from;
+    case TMove::Up:
+    case TMove::Down: {
+        const int step = move == TMove::Down ? 1 : -1;
+        const int column = Shape.ColumnOf(from);
+        // The column first; where it is empty that way, the nearest card of the
+        // nearest row that has any, so no card is out of reach.
+        for (int row = Shape.RowOf(from) + step; row >= 0 && row < Shape.Rows; row += step)
+            if (const int n = Shape.NumberAt(row, column); OnBoard(n))
+                return n;
+        for (int row = Shape.RowOf(from) + step; row >= 0 && row < Shape.Rows; row += step) {
+            int best = 0;
+            for (int c = 0; c < Shape.Columns; ++c) {
+                const int n = Shape.NumberAt(row, c);
+                if (OnBoard(n) &&
+                    (!best || std::abs(c - column) < std::abs(Shape.ColumnOf(best) - column)))
+                    best = n;
+            }
+            if (best)
+                return best;
+        }
+        return from;
+    }
+    }
+    return from;
 }

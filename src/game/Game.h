@@ -1,76 +1,53 @@
 #pragma once
 
+#include "BoardShape.h"
+#include "GameClock.h"
 #include "Random.h"
+#include "RoundHost.h"
 #include "TKartya.h"
-#include "media/PictureLists.h"
-#include "scores/HighScoreList.h"
-#include "scores/SettingsStore.h"
-#include "toolkit/ImageControl.h"
 
-#include <QTimer>
-#include <array>
-#include <functional>
+#include <QObject>
 #include <memory>
+#include <vector>
 
-// A millisecond tick count that wraps from 2^32 - 1 to 0.
-using TTickCount = std::function<quint32()>;
-TTickCount SystemTickCount();
-
-// The game: its state and the rules that change it. The main window owns one
-// and hands it the place for the cards and the digit images.
-class TGame {
+// The round: the board's cards, the turns, the counters, the countdown and the round's
+// end. It takes commands and tells what happened through its signals; it never shows
+// anything itself.
+class TGame : public QObject {
+    Q_OBJECT
 public:
-    TGame(QWidget& board, const TPictureLists& lists);
+    // The countdown runs from here on; clock and host must outlive the game. A shape that
+    // is not Valid() gives the standard board.
+    TGame(TGameClock& clock, TRoundHost* host = nullptr, TBoardShape shape = StandardBoard);
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
-    // Game state. Cards[1] to Cards[48]; Cards[0] is unused.
-    std::array<TKartya*, 49> Cards{};
+    // The state, for reading; only the operations below change it.
+    // Cards[1] to Cards[Shape.Count()]; Cards[0] is unused.
+    TBoardShape Shape;
+    std::vector<TKartya> Cards;
     quint8 OpenCount = 0;
-    qint32 CardsLeft = 48;
+    qint32 CardsLeft = 0;
     qint32 Score = 0;
     qint32 Bonus = 300;
     TKartya* FirstCard = nullptr;
     TKartya* SecondCard = nullptr;
     bool SoundOn = true;
-    std::unique_ptr<TSettingsStore> SettingsStore;
-    std::unique_ptr<THighScoreList> HighScoreList;
-
-    QWidget& Board;
-    const TPictureLists& Lists;
-    // The bonus (ub1 to ub3) and score (ts1 to ts3) digits; a null one is not drawn.
-    std::array<Toolkit::ImageControl*, 3> BonusDigits{};
-    std::array<Toolkit::ImageControl*, 3> ScoreDigits{};
-    // The one-second countdown timer.
-    QTimer Timer1;
-    // The New game button: its Tag is the board's busy flag (1 idle, 0 evaluating).
-    Toolkit::ImageControl* NewButton = nullptr;
-    // Plays a clip of hangok; the game checks SoundOn first.
-    std::function<void(int)> ClipPlayer;
-    // Shows the unicorn dialog with the bonus gained and waits until it closes.
-    std::function<void(qint32)> ShowUnicornBonus;
-    // Shows the round-won dialog with the round's score; gives its result.
-    std::function<int(qint32)> ShowRoundWon;
-    // Takes the name for a score that enters the table and enters it; a store error
-    // is thrown on.
-    std::function<void(qint32)> EnterHighScore;
-    // Shows the table; the countdown stands still meanwhile and runs again only when
-    // the table is closed with its button.
-    std::function<void()> ShowHighScores;
-    // Told after a card has turned up or down, and after the score or the bonus has been
-    // set: what a screen reader says of them changes.
-    std::function<void(TKartya&)> CardTurned;
-    std::function<void()> CountersChanged;
+    // True while a pair is evaluated: the board must not be reset under it.
+    bool Busy = false;
 
     // Seams: replaced by tests.
     TClock Clock = SteadyClock();
     std::unique_ptr<TRandom> Rng = std::make_unique<TRandom>();
-    TTickCount TickCount = SystemTickCount();
 
-    // Opens the settings, loads the high scores and the sound switch, creates the
-    // cards, sets the counters and deals and lays out the first board. A setting
-    // that cannot be read is reported and its default used.
+    TGameClock& Time;
+    TRoundHost* Host;
+
+    // The counters of a fresh round and the first deal, every card face down.
     void InitGame();
+    // Another shape for the next round: new cards, face down, dealt. Not while Busy, and
+    // not to a shape that is not Valid().
+    void SetShape(TBoardShape shape);
 
     void SetFace(TKartya& card, qint32 face);
     void FlipUp(TKartya& card);
@@ -78,41 +55,73 @@ public:
     void Remove(TKartya& card);
     void DisableCards();
     void EnableCards();
-    // New faces for all 48 cards: 24 pairs, one of them the unicorn.
+    // New faces for every card: the pairs of faces 1 to Shape.Pairs(), one of them
+    // replaced by the unicorn.
     void Deal();
-    void PlaceCard(int top, int left, int n);
-    void BuildBoard();
 
-    // Store, clamp to 0..999 and show.
+    // Store, clamp to 0..999 and tell.
     void SetBonus(qint32 value);
     void SetScore(qint32 value);
     void Timer1Timer();
-    // Starting a stopped timer begins a full second; starting a running one changes nothing.
     void Timer1On();
     void Timer1Off();
-    // Returns after at least ms milliseconds, handling events throughout and
-    // sleeping between them.
-    void WaitMs(qint32 ms);
+    bool Timer1Running() const { return Time.Ticking(); }
+    void WaitMs(qint32 ms) { Time.WaitMs(ms); }
 
-    // Plays clip n when sound is on.
+    // Asks for clip n when sound is on.
     void PlayClip(int n);
 
-    // What a click on a card does.
-    void Click(TKartya& card);
+    // What a click on card n does; a number off the board does nothing.
+    void Click(int n);
     // Resolves the two face-up cards: a pair leaves the board, a mismatch turns back.
     // The round ends when the last pair has left.
     void EvaluatePair();
 
     // The end of a round: a new high score is entered and the table shown, or the
-    // round-won dialog offers another round or the end of the program; then a new
+    // player chooses between another round and the end of the program; then a new
     // round is dealt. A store error ends it where it happens, the emptied board
     // still playable.
     void EndRound();
-    // Every card face down and on the board again, the busy flag idle, the counters
-    // of a fresh round. Faces, places and the timer are left alone.
+    // Every card face down and on the board again, the busy flag clear, the counters
+    // of a fresh round. Faces and the countdown are left alone.
     void ResetBoard();
+    // ResetBoard, then Deal: the New game command. Not while Busy.
+    void NewRound();
+
+    // The card a move in a direction reaches from card `from`, or `from` at an edge.
+    // Left and Right follow the numbers, Up and Down the column (else the nearest card
+    // of the nearest row that has any), First and Last the ends; gone cards are skipped.
+    enum class TMove { Left, Right, Up, Down, First, Last };
+    Q_ENUM(TMove)
+    int Neighbour(int from, TMove move) const;
+    bool OnBoard(int n) const { return n >= 1 && n <= Shape.Count() && !Cards[size_t(n)].Gone; }
+
+signals:
+    // Card n turned up or down.
+    void CardTurned(int n);
+    // The two cards of a turn were told apart (pair false) or matched, before the wait.
+    void PairResolved(int first, int second, bool pair);
+    // Card n left the board.
+    void CardGone(int n);
+    // Card n is on the board again for a new round.
+    void CardReturned(int n);
+    // Every card has a new face.
+    void Dealt();
+    // The board has another shape and new cards.
+    void ShapeChanged();
+    // Score or Bonus was set.
+    void CountersChanged();
+    void BusyChanged(bool busy);
+    // The unicorn pair left the board and gained bonus; the round goes on when the
+    // listeners return.
+    void UnicornFound(qint32 bonus);
+    // The last pair left the board with this score, before the round's end asks anything.
+    void RoundOver(qint32 score);
+    // Clip n of the clip list should sound now.
+    void ClipWanted(int n);
 
 private:
     qint32 Draw(qint32 n);
-    void ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value);
+    void MakeCards();
+    void SetBusy(bool busy);
 };

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "toolkit/ImageControl.h"
+#include <QtGlobal>
 
-class TGame;
-
-// A card on the board: shows its face or the common back. Its Tag is the face
-// index: 0 the unicorn, 1 to 24 the creatures, -1 while a deal places it.
-class TKartya : public Toolkit::ImageControl {
-    Q_OBJECT
-public:
-    // A face-down card that accepts clicks, showing the back; not yet on the board.
-    TKartya(QWidget* owner, TGame& game);
-
+// A card of the round. Its Tag is the face index: 0 the unicorn, 1 to 24 the creatures,
+// -1 while a deal places it. A card that has left the board keeps FaceUp set.
+struct TKartya {
+    int Number = 0; // 1 to the board's count, row by row
+    qint32 Tag = -1;
     bool FaceUp = false;
+    // Cleared while a pair is evaluated: the card ignores clicks.
     bool Active = true;
-    const QImage* FaceBitmap = nullptr; // borrowed from kepek
-    const QImage* BackBitmap = nullptr; // borrowed from hatlapok
+    bool Gone = false;
 
-    void Click() override;
-
-private:
-    TGame& FGame;
+    enum class TState { FaceDown, FaceUp, Gone };
+    TState State() const {
+        return Gone ? TState::Gone : FaceUp ? TState::FaceUp : TState::FaceDown;
+    }
 };

@@ -2,7 +2,7 @@
 
 #include "Form1.h"
 
-#include "game/FaceNames.h"
+#include "game/CardNames.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
 
@@ -16,13 +16,6 @@ namespace {
 
 const TForm1* FormOf(const QWidget* control) {
     return qobject_cast<const TForm1*>(control->parentWidget());
-}
-
-int NumberOf(const TForm1& form, const TKartya& card) {
-    for (int n = 1; n <= 48; ++n)
-        if (form.Game->Cards[n] == &card)
-            return n;
-    return 0;
 }
 
 // A control that a screen reader presses as a click presses it: later, so the caller is
@@ -127,14 +120,14 @@ protected:
     QList<QWidget*> Children() const override {
         const auto& form = static_cast<const TForm1&>(*widget());
         QList<QWidget*> shown;
-        if (form.Game)
-            for (int n = 1; n <= 48; ++n)
-                if (TKartya* card = form.Game->Cards[n]; card && !Silent(card))
+        if (form.Board)
+            for (int n = 1; n <= form.Board->Count(); ++n)
+                if (TCardView* card = &form.Board->Card(n); !Silent(card))
                     shown.append(card);
         for (QWidget* child : TContainerAccessible::Children()) {
             const bool spareDigit = child == form.ub[1] || child == form.ub[2] ||
                                     child == form.ts[1] || child == form.ts[2];
-            if (!spareDigit && !qobject_cast<TKartya*>(child))
+            if (!spareDigit && !qobject_cast<TCardView*>(child))
                 shown.append(child);
         }
         return shown;
@@ -148,8 +141,8 @@ QAccessibleInterface* BoardFactory(const QString& key, QObject* object) {
     const TForm1* form = control ? FormOf(control) : nullptr;
     if (!form)
         return nullptr;
-    if (key == QLatin1String("TKartya")) {
-        auto* card = static_cast<TKartya*>(object);
+    if (key == QLatin1String("TCardView")) {
+        auto* card = static_cast<TCardView*>(object);
         return new TPressableAccessible(
             card, QAccessible::Button, [form, card] { return CardName(*form, *card); },
             [card] { card->Click(); });
@@ -195,10 +188,8 @@ void InstallBoardAccessibility() {
 // Before any window exists: an interface, once made for a widget, is kept for its life.
 Q_CONSTRUCTOR_FUNCTION(InstallBoardAccessibility)
 
-QString CardName(const TForm1& form, const TKartya& card) {
-    if (card.FaceUp)
-        return QStringLiteral("%1, face up").arg(FaceName(card.Tag));
-    return QStringLiteral("Card %1 of 48, face down").arg(NumberOf(form, card));
+QString CardName(const TForm1& form, const TCardView& card) {
+    return CardName(*form.Game, card.Number);
 }
 
 QString BonusName(const TForm1& form) {

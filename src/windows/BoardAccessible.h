@@ -3,7 +3,7 @@
 #include <QString>
 
 class TForm1;
-class TKartya;
+class TCardView;
 
 // Installs what tells assistive technology about the main window (the toolkit's part
 // included): each card on the board is a button named by what it shows ("Card 12 of 48,
@@ -14,6 +14,6 @@ void InstallBoardAccessibility();
 
 // The accessible name of a card, and of the bonus and score displays.
 // A card not (or no longer) on form's board has the name of its number all the same.
-QString CardName(const TForm1& form, const TKartya& card);
+QString CardName(const TForm1& form, const TCardView& card);
 QString BonusName(const TForm1& form);
 QString ScoreName(const TForm1& form);

@@ -13,16 +13,6 @@
 
 namespace {
 
-constexpr int Columns = 8;
-constexpr int Rows = 6;
-
-int RowOf(int n) {
-    return (n - 1) / Columns;
-}
-int ColumnOf(int n) {
-    return (n - 1) % Columns;
-}
-
 bool Plain(const QKeyEvent* key) {
     return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
@@ -32,14 +22,6 @@ bool Plain(const QKeyEvent* key) {
 TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
     FRing = new Toolkit::TFocusRing(&form);
     FRing->setObjectName(QStringLiteral("FocusRing"));
-    for (int n = 1; n <= 48; ++n) {
-        TKartya& card = Card(n);
-        card.setFocusPolicy(Qt::NoFocus);
-        card.installEventFilter(this);
-    }
-    // The board has the focus from the start, at card 1.
-    Card(FCurrent).setFocusPolicy(Qt::TabFocus);
-    Card(FCurrent).setFocus(Qt::OtherFocusReason);
     // The column in the tab order, then the cards in their order: only the current one
     // takes the focus, so Tab leaves the board in one step.
     for (QWidget* command :
@@ -53,10 +35,12 @@ TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
                 QWidget::setTabOrder(FColumn.last(), command);
             FColumn.append(command);
         }
-    if (!FColumn.isEmpty())
-        QWidget::setTabOrder(FColumn.last(), &Card(1));
-    for (int n = 1; n < 48; ++n)
-        QWidget::setTabOrder(&Card(n), &Card(n + 1));
+    TakeCards();
+    connect(form.Board.get(), &TBoardView::CardsMade, this, [this] {
+        FCurrent = 1;
+        TakeCards();
+        UpdateRing();
+    });
 
     // Taken from the keys that reach the main window, not from Qt's shortcut map: only
     // the active window sees them, and a dialog's keys are never looked at.
@@ -73,88 +57,55 @@ TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
         });
 
     form.installEventFilter(this);
-    if (form.Game) {
-        form.Game->CardTurned = [](TKartya& card) { Toolkit::AnnounceNameChange(&card); };
-        form.Game->CountersChanged = [this] { CountersChanged(); };
-        FBonus = form.Game->Bonus;
-        FScore = form.Game->Score;
-    }
+    const TGame& game = *form.Game;
+    connect(&game, &TGame::CardTurned, this,
+            [this](int n) { Toolkit::AnnounceNameChange(&Card(n)); });
+    connect(&game, &TGame::CountersChanged, this, &TBoardKeys::CountersChanged);
+    FBonus = game.Bonus;
+    FScore = game.Score;
 }
 
-TBoardKeys::~TBoardKeys() {
-    if (FForm.Game) {
-        FForm.Game->CardTurned = nullptr;
-        FForm.Game->CountersChanged = nullptr;
+TBoardKeys::~TBoardKeys() = default;
+
+void TBoardKeys::TakeCards() {
+    const TBoardView& board = *FForm.Board;
+    FRemoved.assign(size_t(board.Count()) + 1, false);
+    for (int n = 1; n <= board.Count(); ++n) {
+        TCardView& card = Card(n);
+        card.setFocusPolicy(Qt::NoFocus);
+        card.installEventFilter(this);
     }
+    // The board has the focus from the start, at card 1.
+    Card(FCurrent).setFocusPolicy(Qt::TabFocus);
+    Card(FCurrent).setFocus(Qt::OtherFocusReason);
+    // The column in the tab order, then the cards in their order: only the current one
+    // takes the focus, so Tab leaves the board in one step.
+    if (!FColumn.isEmpty())
+        QWidget::setTabOrder(FColumn.last(), &Card(1));
+    for (int n = 1; n < board.Count(); ++n)
+        QWidget::setTabOrder(&Card(n), &Card(n + 1));
 }
 
-TKartya& TBoardKeys::Card(int n) const {
-    return *FForm.Game->Cards[n];
+TCardView& TBoardKeys::Card(int n) const {
+    return FForm.Board->Card(n);
 }
 
 bool TBoardKeys::OnBoard(int n) const {
-    return !Card(n).isHidden();
+    return FForm.Game->OnBoard(n);
 }
 
 int TBoardKeys::NumberOf(QObject* card) const {
-    for (int n = 1; n <= 48; ++n)
-        if (FForm.Game->Cards[n] == card)
-            return n;
-    return 0;
+    return FForm.Board->NumberOf(card);
 }
 
 int TBoardKeys::Neighbour(int from, TMove move) const {
-    switch (move) {
-    case TMove::Right:
-        for (int n = from + 1; n <= 48; ++n)
-            if (OnBoard(n))
-                return n;
-        return from;
-    case TMove::Left:
-        for (int n = from - 1; n >= 1; --n)
-            if (OnBoard(n))
-                return n;
-        return from;
-    case TMove::First:
-        for (int n = 1; n <= 48; ++n)
-            if (OnBoard(n))
-                return n;
-        return from;
-    case TMove::Last:
-        for (int n = 48; n >= 1; --n)
-            if (OnBoard(n))
-                return n;
-        return from;
-    case TMove::Up:
-    case TMove::Down: {
-        const int step = move == TMove::Down ? 1 : -1;
-        const int column = ColumnOf(from);
-        // The column first; where it is empty that way, the nearest card of the
-        // nearest row that has any, so no card is out of reach.
-        for (int row = RowOf(from) + step; row >= 0 && row < Rows; row += step)
-            if (const int n = row * Columns + column + 1; OnBoard(n))
-                return n;
-        for (int row = RowOf(from) + step; row >= 0 && row < Rows; row += step) {
-            int best = 0;
-            for (int c = 0; c < Columns; ++c) {
-                const int n = row * Columns + c + 1;
-                if (OnBoard(n) &&
-                    (!best || std::abs(c - column) < std::abs(ColumnOf(best) - column)))
-                    best = n;
-            }
-            if (best)
-                return best;
-        }
-        return from;
-    }
-    }
-    return from;
+    return FForm.Game->Neighbour(from, move);
 }
 
 void TBoardKeys::MoveTo(int n) {
     if (n != FCurrent) {
-        TKartya& old = Card(FCurrent);
-        TKartya& now = Card(n);
+        TCardView& old = Card(FCurrent);
+        TCardView& now = Card(n);
         const bool hadFocus = FForm.focusWidget() == &old;
         now.setFocusPolicy(Qt::TabFocus);
         FCurrent = n;
@@ -182,7 +133,7 @@ void TBoardKeys::HideKeyboard() {
 }
 
 void TBoardKeys::UpdateRing() {
-    TKartya& card = Card(FCurrent);
+    TCardView& card = Card(FCurrent);
     QWidget* focus = FForm.focusWidget();
     if (FKeyboard && OnBoard(FCurrent) && focus == &card)
         FRing->Surround(card.geometry(), Toolkit::TFocusRing::TShape::RoundedRect);
@@ -416,15 +367,17 @@ bool TBoardKeys::eventFilter(QObject* watched, QEvent* event) {
         MoveTo(n);
         Card(n).setFocus(Qt::MouseFocusReason);
         break;
+    // A card leaves the screen before Qt takes the focus from it: the board's place goes
+    // to the next card first, so the focus stays on the board.
     case QEvent::Hide:
-        if (Card(n).isHidden() && !FRemoved[n]) {
-            FRemoved[n] = true;
+        if (!OnBoard(n) && !FRemoved[size_t(n)]) {
+            FRemoved[size_t(n)] = true;
             CardRemoved(n);
         }
         break;
     case QEvent::Show:
-        if (FRemoved[n]) {
-            FRemoved[n] = false;
+        if (FRemoved[size_t(n)]) {
+            FRemoved[size_t(n)] = false;
             CardReturned(n);
         }
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game.h"
 #include "toolkit/FocusRing.h"
 
 #include <QKeyCombination>
@@ -7,11 +8,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <array>
 #include <utility>
+#include <vector>
 
 class TForm1;
-class TKartya;
+class TCardView;
 class QKeyEvent;
 class QWindow;
 
@@ -34,26 +35,25 @@ class QWindow;
 class TBoardKeys : public QObject {
     Q_OBJECT
 public:
-    // Takes over the cards of form's game, which must have been created.
+    // Takes over the cards of form's board, which must have been made.
     explicit TBoardKeys(TForm1& form);
     ~TBoardKeys() override;
 
-    // The number (1 to 48) of the card that has the board's place.
+    // The number of the card that has the board's place.
     int Current() const { return FCurrent; }
     // Whether the keyboard was used last, so the focus ring is drawn.
     bool KeyboardShown() const { return FKeyboard; }
     const Toolkit::TFocusRing& Ring() const { return *FRing; }
 
-    // The card a move in a direction reaches from card `from`, or `from` at an edge.
-    enum class TMove { Left, Right, Up, Down, First, Last };
-    Q_ENUM(TMove)
+    using TMove = TGame::TMove;
+    // The card a move in a direction reaches from card `from`, as the game has it.
     int Neighbour(int from, TMove move) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TKartya& Card(int n) const;
+    TCardView& Card(int n) const;
     bool OnBoard(int n) const;
     int NumberOf(QObject* card) const;
     // Gives the board's place to card n; the keyboard focus follows if the board has it.
@@ -70,6 +70,8 @@ private:
     void CardReturned(int n);
     void WatchWindow();
     void CountersChanged();
+    // The cards' views take keys and focus in the board's order.
+    void TakeCards();
 
     TForm1& FForm;
     QPointer<Toolkit::TFocusRing> FRing;
@@ -77,11 +79,12 @@ private:
     QList<QWidget*> FColumn;
     QList<std::pair<QKeyCombination, QPointer<QObject>>> FShortcuts;
     QPointer<QWindow> FWindow;
+    // Cards whose leaving the board was handled, by number.
+    std::vector<bool> FRemoved;
     int FCurrent = 1;
     bool FKeyboard = false;
     // The board had the focus when its last card left it; it takes it back with the next.
     bool FFocusWhenDealt = false;
-    std::array<bool, 49> FRemoved{};
     qint32 FBonus = 0, FScore = 0; // as last announced
     bool FHavePointer = false;
     QPoint FPointer;

@@ -17,7 +17,7 @@ QUrl HomepageAddress() {
 
 void TForm1::newClick() {
     // A pair is being evaluated: the board must not be reset under it.
-    if (new_->Tag != 1)
+    if (Game->Busy)
         return;
     Game->Timer1Off();
     EnsureDialogs();
@@ -36,7 +36,7 @@ void TForm1::Image3Click() {
     Game->SoundOn = !Game->SoundOn;
     ShowSoundSwitch();
     // A store that cannot be written throws; the general error report shows it.
-    Game->SettingsStore->WriteSwitch(SettingsSection, QStringLiteral("Sound"), Game->SoundOn);
+    SettingsStore->WriteSwitch(SettingsSection, QStringLiteral("Sound"), Game->SoundOn);
 }
 
 void TForm1::Image2Click() {

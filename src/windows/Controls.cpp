@@ -64,7 +64,6 @@ void TForm1::BuildControls() {
         connect(button, &Toolkit::ImageControl::Clicked, this, c.Handler);
         *c.Button = button;
     }
-    new_->Tag = 1;
 
     Image3 = new Toolkit::ImageControl(this);
     Image3->setObjectName(QStringLiteral("Image3"));

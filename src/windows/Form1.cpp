@@ -29,7 +29,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // The skin covers the whole window, so its first paint is the board's.
     CoolForm1->installEventFilter(this);
     Lists = LoadPictureLists();
-    Game = std::make_unique<TGame>(*this, Lists);
+    Game = std::make_unique<TGame>(Clock, this);
     const int digitLeft[3] = {668, 693, 718};
     for (int i = 0; i < 3; ++i) {
         ub[i] = new Toolkit::ImageControl(this);
@@ -37,33 +37,24 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         ts[i] = new Toolkit::ImageControl(this);
         ts[i]->setGeometry(digitLeft[i], 229, 16, 20);
     }
-    Game->BonusDigits = ub;
-    Game->ScoreDigits = ts;
+    connect(Game.get(), &TGame::CountersChanged, this, [this] {
+        ShowDigits(ub, Game->Bonus);
+        ShowDigits(ts, Game->Score);
+    });
     BuildControls();
-    Game->NewButton = new_;
     hangok = LoadClips();
     // The sound libraries are loaded later: they take longer to load than the board
     // takes to show.
-    Game->ClipPlayer = [this](int n) {
+    ClipPlayer = [this](int n) {
         OpenSound();
         if (Player)
             Player->Play(n);
     };
-    Game->ShowUnicornBonus = [this](qint32 bonus) {
-        EnsureDialogs();
-        Form5->Tag = bonus;
-        Form5->ShowModal();
-    };
-    Game->ShowRoundWon = [this](qint32 score) {
-        EnsureDialogs();
-        Form6->RxLabel1->SetCaption(QString::number(score));
-        return Form6->ShowModal();
-    };
-    Game->EnterHighScore = [this](qint32 score) {
-        EnsureDialogs();
-        ::EnterHighScore(*Form4, *Game->SettingsStore, *Game->HighScoreList, score);
-    };
-    Game->ShowHighScores = [this] { ShowHighScores(); };
+    connect(Game.get(), &TGame::ClipWanted, this, [this](int n) {
+        if (ClipPlayer)
+            ClipPlayer(n);
+    });
+    connect(Game.get(), &TGame::UnicornFound, this, &TForm1::ShowUnicornBonus);
     FormCreate();
     Keys = std::make_unique<TBoardKeys>(*this);
 }
@@ -74,8 +65,30 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
+    SettingsStore = std::make_unique<TSettingsStore>();
+    HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);
+    try {
+        HighScoreList->LoadHighScores();
+    } catch (const ERegistryException& e) {
+        // The table is complete all the same: what could not be read took its default.
+        Toolkit::ShowError(e.Message());
+    }
+    try {
+        Game->SoundOn = SettingsStore->ReadSwitch(SettingsSection, QStringLiteral("Sound"), true);
+    } catch (const ERegistryException& e) {
+        Game->SoundOn = true;
+        Toolkit::ShowError(e.Message());
+    }
     Game->InitGame();
+    Board = std::make_unique<TBoardView>(*this, *Game, Lists);
     ShowSoundSwitch();
+}
+
+void TForm1::ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value) {
+    const qint32 parts[3] = {value / 100, (value % 100) / 10, value % 10};
+    for (int i = 0; i < 3; ++i)
+        if (digits[i])
+            digits[i]->SetPicture(Lists.szamjegyek.Item(parts[i]));
 }
 
 void TForm1::EnsureDialogs() {
@@ -84,7 +97,32 @@ void TForm1::EnsureDialogs() {
 
 void TForm1::ShowHighScores() {
     EnsureDialogs();
-    ::ShowHighScores(*Form3, *Game->HighScoreList, Game->Timer1);
+    ::ShowHighScores(*Form3, *HighScoreList, Clock.Timer1);
+}
+
+void TForm1::ShowUnicornBonus(qint32 bonus) {
+    EnsureDialogs();
+    Form5->Tag = bonus;
+    Form5->ShowModal();
+}
+
+bool TForm1::Admits(qint32 score) {
+    return HighScoreList->Admits(score);
+}
+
+bool TForm1::PlayAgain(qint32 score) {
+    EnsureDialogs();
+    Form6->RxLabel1->SetCaption(QString::number(score));
+    return Form6->ShowModal() == Toolkit::mrOk;
+}
+
+void TForm1::EnterHighScore(qint32 score) {
+    EnsureDialogs();
+    ::EnterHighScore(*Form4, *SettingsStore, *HighScoreList, score);
+}
+
+void TForm1::Quit() {
+    Toolkit::Terminate();
 }
 
 void TForm1::OpenSound() {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "BoardView.h"
+#include "SystemClock.h"
 #include "game/Game.h"
 #include "media/PictureLists.h"
 #include "media/SoundOutput.h"
 #include "media/WaveList.h"
+#include "scores/HighScoreList.h"
+#include "scores/SettingsStore.h"
 #include "toolkit/HintWindow.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/PictureButton.h"
@@ -18,8 +22,10 @@
 
 class TBoardKeys;
 
-// The main window: the board, the counters and the commands beside them.
-class TForm1 : public QWidget {
+// The main window: the board, the counters and the commands beside them. It runs the
+// game: it shows the game's board and counters, asks the store and shows the dialogs the
+// game's round needs.
+class TForm1 : public QWidget, public TRoundHost {
     Q_OBJECT
 public:
     // Builds the controls, then runs FormCreate.
@@ -31,7 +37,12 @@ public:
     // Stops a sounding clip before the clips go. Null until OpenSound, and when the
     // machine has no sound module.
     std::unique_ptr<ISoundOutput> Player;
+    std::unique_ptr<TSettingsStore> SettingsStore;
+    std::unique_ptr<THighScoreList> HighScoreList;
+    TSystemClock Clock;
     std::unique_ptr<TGame> Game;
+    // The cards on the window; made by FormCreate.
+    std::unique_ptr<TBoardView> Board;
     // Keyboard play on the board; made after the cards, gone before them.
     std::unique_ptr<TBoardKeys> Keys;
     // The skin, lowest of all controls: picture, shape and drag surface.
@@ -41,8 +52,7 @@ public:
     // The window's own buttons and the command column (Controls.cpp, Commands.cpp).
     Toolkit::TSmallButton* gomb_kilep = nullptr;
     Toolkit::TSmallButton* gomb_kicsinyit = nullptr;
-    // New game; its Tag is the board's busy flag.
-    Toolkit::TPictureButton* new_ = nullptr;
+    Toolkit::TPictureButton* new_ = nullptr;         // New game
     Toolkit::TPictureButton* LMDMMButton4 = nullptr; // High scores
     Toolkit::ImageControl* Image3 = nullptr;         // the sound switch
     Toolkit::TPictureButton* LMDMMButton3 = nullptr; // Pause
@@ -51,6 +61,8 @@ public:
     Toolkit::THintStyle* LMDShapeHint1 = nullptr;
     // Hands an address to the desktop's browser without waiting; replaced by tests.
     std::function<bool(const QUrl&)> OpenUrl;
+    // Plays a clip of hangok, as the game asks; replaced by tests.
+    std::function<void(int)> ClipPlayer;
 
     // Makes the seven controls at their places, with their hints and handlers.
     void BuildControls();
@@ -70,6 +82,9 @@ public:
     void LMDMMButton1Click();
     void Image5Click();
 
+    // Opens the settings, loads the high scores and the sound switch (a setting that
+    // cannot be read is reported and its default used), then sets up the game's first
+    // round and lays out its cards.
     void FormCreate();
     void FormShow();
     // Placed before the first showing: a window manager then maps it where it belongs.
@@ -83,7 +98,15 @@ public:
     bool DialogsCreated = false;
     // The high-score table, with the countdown stopped while it is open and started
     // again only when it is closed with its button.
-    void ShowHighScores();
+    void ShowHighScores() override;
+    // The unicorn dialog with the bonus gained, until it is closed.
+    void ShowUnicornBonus(qint32 bonus);
+
+    // What the end of a round asks.
+    bool Admits(qint32 score) override;
+    bool PlayAgain(qint32 score) override;
+    void EnterHighScore(qint32 score) override;
+    void Quit() override;
 
 signals:
     // The board has been painted for the first time.
@@ -95,6 +118,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value);
+
     bool FShown = false;
     bool FPlaced = false;
     bool FPainted = false;

@@ -82,7 +82,7 @@ int Screenshots(const QString& out) {
     bool ok = ScreenAround(Form1->frameGeometry(), 24).save(out + QStringLiteral("/main.png"));
     Form5->Tag = 125;
     Form6->RxLabel1->SetCaption(QStringLiteral("250"));
-    const THighScoreList& table = *Form1->Game->HighScoreList;
+    const THighScoreList& table = *Form1->HighScoreList;
     for (int row = 1; row <= TForm3::Rows; ++row) {
         Form3->Names[row - 1]->SetCaption(table.Entry(row).Nev);
         Form3->Scores[row - 1]->SetCaption(QString::number(table.Entry(row).Pont));

@@ -37,7 +37,7 @@ struct TMainFixture {
             return OpenWorks;
         };
         Main->Game->Rng = std::make_unique<TFixedRandom>(0);
-        Main->Game->ClipPlayer = [](int) {};
+        Main->ClipPlayer = [](int) {};
         Main->Game->Deal();
         Main->show();
         Main->move(40, 20);
@@ -51,6 +51,7 @@ struct TMainFixture {
     }
 
     QWindow* Window() const { return Main->windowHandle(); }
+    TCardView& Card(int n) const { return Main->Board->Card(n); }
     QPoint At(QWidget* control, QPoint at) const { return control->mapTo(Main.get(), at); }
     void Move(QWidget* control, QPoint at = {20, 20}) {
         QTest::mouseMove(Window(), At(control, at));
@@ -79,7 +80,7 @@ struct TMainFixture {
                 return;
             poll.stop();
             during.Dialog = dialog;
-            during.TimerRan = Main->Game->Timer1.isActive();
+            during.TimerRan = Main->Clock.Timer1.isActive();
             during.Bonus = Main->Game->Bonus;
             if (act)
                 act(dialog);
@@ -155,9 +156,8 @@ private slots:
             QCOMPARE(qobject_cast<Toolkit::ImageControl*>(control)->Picture(), expected);
         const auto children = fix.Main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QVERIFY(children.indexOf(fix.Main->CoolForm1) < children.indexOf(control));
-        QVERIFY(children.indexOf(control) < children.indexOf(fix.Main->Game->Cards[1]));
-        QCOMPARE(fix.Main->new_, fix.Main->Game->NewButton);
-        QCOMPARE(fix.Main->new_->Tag, 1);
+        QVERIFY(children.indexOf(control) < children.indexOf(&fix.Card(1)));
+        QCOMPARE(fix.Main->Game->Busy, false);
     }
 
     // The stored switch decides the sound picture at start-up.
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(fix.Exposed);
         fix.Click(fix.Main->gomb_kicsinyit, {10, 10});
         QVERIFY(fix.Main->windowState() & Qt::WindowMinimized);
-        QVERIFY(fix.Main->Game->Timer1.isActive());
+        QVERIFY(fix.Main->Clock.Timer1.isActive());
         QVERIFY(!Toolkit::Terminated());
     }
 
@@ -330,10 +330,10 @@ private slots:
         QCOMPARE(during.Dialog->metaObject()->className(), dialog);
         QVERIFY(!during.Dialog->isVisible());
         QVERIFY(!during.TimerRan);
-        QCOMPARE(game.Timer1.isActive(), runsAfter);
+        QCOMPARE(fix.Main->Clock.Timer1.isActive(), runsAfter);
         if (runsAfter)
-            QVERIFY2(game.Timer1.remainingTime() > 700,
-                     qPrintable(QString::number(game.Timer1.remainingTime())));
+            QVERIFY2(fix.Main->Clock.Timer1.remainingTime() > 700,
+                     qPrintable(QString::number(fix.Main->Clock.Timer1.remainingTime())));
         // A new game starts the countdown from 300.
         const qint32 bonus = dialog == QLatin1String("TForm9") && answer == TAnswer::Ok ? 300 : 250;
         QCOMPARE(game.Bonus, bonus);
@@ -355,33 +355,33 @@ private slots:
         QVERIFY(fix.Exposed);
         TGame& game = *fix.Main->Game;
         // Cards 1 and 25 are the unicorn, n and n + 24 a pair; one pair gone, one card up.
-        fix.Click(game.Cards[2], {37, 43});
-        fix.Click(game.Cards[26], {37, 43});
-        QTRY_VERIFY_WITH_TIMEOUT(!game.Cards[2]->isVisible(), 3000);
-        fix.Click(game.Cards[3], {37, 43});
-        QVERIFY(game.Cards[3]->FaceUp);
+        fix.Click(&fix.Card(2), {37, 43});
+        fix.Click(&fix.Card(26), {37, 43});
+        QTRY_VERIFY_WITH_TIMEOUT(!fix.Card(2).isVisible(), 3000);
+        fix.Click(&fix.Card(3), {37, 43});
+        QVERIFY(game.Cards[3].FaceUp);
         game.SetBonus(123);
         fix.Command(fix.Main->new_, answer);
         const bool fresh = answer == TAnswer::Ok;
-        QCOMPARE(game.Cards[3]->FaceUp, !fresh);
-        QCOMPARE(game.Cards[2]->isVisible(), fresh);
+        QCOMPARE(game.Cards[3].FaceUp, !fresh);
+        QCOMPARE(fix.Card(2).isVisible(), fresh);
         QCOMPARE(game.OpenCount, quint8(fresh ? 0 : 1));
         QCOMPARE(game.CardsLeft, fresh ? 48 : 46);
         QCOMPARE(game.Score, fresh ? 0 : 10);
         QCOMPARE(game.Bonus, fresh ? 300 : 123);
-        QVERIFY(game.Timer1.isActive());
+        QVERIFY(fix.Main->Clock.Timer1.isActive());
         int up = 0;
         for (int n = 1; n <= 48; ++n) {
-            up += game.Cards[n]->isVisible() && game.Cards[n]->FaceUp ? 1 : 0;
-            QVERIFY(game.Cards[n]->Active);
+            up += fix.Card(n).isVisible() && game.Cards[size_t(n)].FaceUp ? 1 : 0;
+            QVERIFY(game.Cards[size_t(n)].Active);
         }
         QCOMPARE(up, fresh ? 0 : 1);
         // The turn goes on from where the board stands: after a new deal two cards make a
         // turn, otherwise the card already up pairs with the next.
         if (fresh)
-            fix.Click(game.Cards[4], {37, 43});
-        fix.Click(game.Cards[fresh ? 28 : 27], {37, 43});
-        QTRY_VERIFY_WITH_TIMEOUT(!game.Cards[fresh ? 28 : 27]->isVisible(), 3000);
+            fix.Click(&fix.Card(4), {37, 43});
+        fix.Click(&fix.Card(fresh ? 28 : 27), {37, 43});
+        QTRY_VERIFY_WITH_TIMEOUT(!fix.Card(fresh ? 28 : 27).isVisible(), 3000);
         QCOMPARE(game.Score, fresh ? 10 : 20);
     }
 
@@ -401,24 +401,23 @@ private slots:
             }
         } count(&shown);
         Form9->installEventFilter(&count);
-        bool tried = false, timerRan = false;
-        int tag = -1;
+        bool tried = false, timerRan = false, busy = false;
         QTimer::singleShot(300, [&] {
-            tag = fix.Main->new_->Tag;
+            busy = fix.Main->Game->Busy;
             fix.Click(fix.Main->new_);
-            timerRan = game.Timer1.isActive();
+            timerRan = fix.Main->Clock.Timer1.isActive();
             tried = true;
         });
-        fix.Click(game.Cards[5], {37, 43});
-        fix.Click(game.Cards[6], {37, 43}); // a mismatch: a second's wait
+        fix.Click(&fix.Card(5), {37, 43});
+        fix.Click(&fix.Card(6), {37, 43}); // a mismatch: a second's wait
         QVERIFY(tried);
-        QCOMPARE(tag, 0);
+        QVERIFY(busy);
         QCOMPARE(shown, 0);
         QVERIFY(timerRan);
-        QVERIFY(game.Timer1.isActive());
-        QVERIFY(!game.Cards[5]->FaceUp && !game.Cards[6]->FaceUp);
+        QVERIFY(fix.Main->Clock.Timer1.isActive());
+        QVERIFY(!game.Cards[5].FaceUp && !game.Cards[6].FaceUp);
         QCOMPARE(game.Score, 0);
-        QCOMPARE(fix.Main->new_->Tag, 1);
+        QCOMPARE(fix.Main->Game->Busy, false);
         Form9->removeEventFilter(&count);
     }
 
@@ -426,11 +425,10 @@ private slots:
     void PauseClosedThenAbout() {
         TMainFixture fix;
         QVERIFY(fix.Exposed);
-        TGame& game = *fix.Main->Game;
         fix.Command(fix.Main->LMDMMButton3, TAnswer::AltF4);
-        QVERIFY(!game.Timer1.isActive());
+        QVERIFY(!fix.Main->Clock.Timer1.isActive());
         fix.Command(fix.Main->LMDMMButton1, TAnswer::AltF4);
-        QVERIFY(game.Timer1.isActive());
+        QVERIFY(fix.Main->Clock.Timer1.isActive());
     }
 
     // The sound switch: every click, corners included, turns it over, shows it and
@@ -450,7 +448,7 @@ private slots:
         QVERIFY(game.SoundOn);
         QCOMPARE(fix.Main->Image3->Picture(), gombok.Item(15));
         QCOMPARE(StoredSound(fix.Config), QStringLiteral("1"));
-        QVERIFY(!game.Timer1.isActive());
+        QVERIFY(!fix.Main->Clock.Timer1.isActive());
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -492,7 +490,7 @@ private slots:
         QCOMPARE(during.Dialog, Form2);
         QCOMPARE(openedBefore, QList<QUrl>{HomepageAddress()});
         QCOMPARE(fix.Opened.size(), 1);
-        QVERIFY(fix.Main->Game->Timer1.isActive());
+        QVERIFY(fix.Main->Clock.Timer1.isActive());
     }
 
     // Only a web address is ever handed on.

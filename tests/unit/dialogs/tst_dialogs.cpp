@@ -249,19 +249,20 @@ private slots:
 
     // While a dialog is open the main window takes no clicks; afterwards it does.
     void MainWindowIgnoresClicks() {
-        TKartya* card = Fix->Main->Game->Cards[1];
-        QVERIFY(!card->FaceUp);
+        TCardView* card = &Fix->Main->Board->Card(1);
+        const TKartya& state = Fix->Main->Game->Cards[1];
+        QVERIFY(!state.FaceUp);
         bool stillDown = false;
-        F::Run(Form9, [card, &stillDown] {
+        F::Run(Form9, [card, &state, &stillDown] {
             F::ClickAt(card);
             QCoreApplication::processEvents();
-            stillDown = !card->FaceUp;
+            stillDown = !state.FaceUp;
             F::ClickAt(Form9->Button1);
         });
         QVERIFY(stillDown);
         QVERIFY(QTest::qWaitForWindowActive(Fix->Main.get()));
         F::ClickAt(card);
-        QVERIFY(card->FaceUp);
+        QVERIFY(state.FaceUp);
     }
 
     // The bonus in Tag is written as shown, left edge staying at 131.

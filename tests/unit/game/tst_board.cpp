@@ -1,39 +1,20 @@
-// The deal and the layout of the 48 cards.
-#include "FixedRandom.h"
-#include "FreshConfig.h"
-#include "game/Game.h"
+// The deal and the board's shape, on the game alone.
+#include "ModelFixture.h"
+#include "game/CardNames.h"
 
 #include <QTest>
-#include <QWidget>
 #include <array>
 
 namespace {
 
-struct TBoardFixture {
-    TFreshConfig Config;
-    TPictureLists Lists = LoadPictureLists();
-    QWidget Board;
-    TGame Game{Board, Lists};
-    TBoardFixture() {
-        Board.resize(760, 564);
-        Game.InitGame();
+std::array<int, 25> FaceCounts(const TGame& game) {
+    std::array<int, 25> counts{};
+    for (int n = 1; n <= game.Shape.Count(); ++n) {
+        const int tag = game.Cards[size_t(n)].Tag;
+        if (tag >= 0 && tag <= 24)
+            ++counts[size_t(tag)];
     }
-    std::array<int, 25> FaceCounts() const {
-        std::array<int, 25> counts{};
-        for (int n = 1; n <= 48; ++n) {
-            const int tag = Game.Cards[n]->Tag;
-            if (tag >= 0 && tag <= 24)
-                ++counts[tag];
-        }
-        return counts;
-    }
-    bool ShowsBack(int n) const {
-        return Game.Cards[n]->Picture() == Lists.hatlapok.Item(2) && !Game.Cards[n]->FaceUp;
-    }
-};
-
-QPoint PlaceOf(int n) {
-    return {78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14};
+    return counts;
 }
 
 } // namespace
@@ -45,12 +26,13 @@ private slots:
     // Many deals with the real clock: each is 24 pairs with the unicorn for one face,
     // and over them every face, the unicorn included, reaches every position.
     void EveryDealIsTwentyFourPairs() {
-        TBoardFixture f;
+        TFakeClock clock;
+        TGame game(clock);
         std::array<std::array<bool, 49>, 25> reached{};
         const int deals = 4000;
         for (int d = 0; d < deals; ++d) {
-            f.Game.Deal();
-            const auto counts = f.FaceCounts();
+            game.Deal();
+            const auto counts = FaceCounts(game);
             int tagged = 0, absent = 0;
             for (int face = 0; face <= 24; ++face) {
                 tagged += counts[face];
@@ -63,11 +45,8 @@ private slots:
             }
             QCOMPARE(tagged, 48); // so no card kept -1
             QCOMPARE(absent, 1);
-            for (int n = 1; n <= 48; ++n) {
-                const TKartya& card = *f.Game.Cards[n];
-                reached[card.Tag][n] = true;
-                QCOMPARE(card.FaceBitmap, &f.Lists.kepek.Item(card.Tag));
-            }
+            for (int n = 1; n <= 48; ++n)
+                reached[size_t(game.Cards[size_t(n)].Tag)][size_t(n)] = true;
         }
         int unreached = 0;
         for (int face = 0; face <= 24; ++face)
@@ -79,16 +58,16 @@ private slots:
 
     // A start position on a taken card 48 goes on at card 1.
     void ProbeWrapsFromLastCardToFirst() {
-        TBoardFixture f;
+        TModelFixture f;
         f.Game.Rng = std::make_unique<TFixedRandom>(47);
         f.Game.Deal();
         // Every draw starts at card 48; the unicorn is pair 24.
-        QCOMPARE(f.Game.Cards[48]->Tag, 1);
+        QCOMPARE(f.Card(48).Tag, 1);
         for (int i = 2; i <= 23; ++i)
-            QCOMPARE(f.Game.Cards[i - 1]->Tag, i);
-        QCOMPARE(f.Game.Cards[23]->Tag, 0);
-        QCOMPARE(f.Game.Cards[24]->Tag, 1);
-        QCOMPARE(f.Game.Cards[47]->Tag, 0);
+            QCOMPARE(f.Card(i - 1).Tag, i);
+        QCOMPARE(f.Card(23).Tag, 0);
+        QCOMPARE(f.Card(24).Tag, 1);
+        QCOMPARE(f.Card(47).Tag, 0);
     }
 
     // A clock that stands still gives every draw the same start: the pairs lie in order.
@@ -100,7 +79,8 @@ private slots:
     }
     void FrozenClockLaysPairsOutInOrder() {
         QFETCH(quint64, reading);
-        TBoardFixture f;
+        TModelFixture f;
+        f.Game.Rng = std::make_unique<TRandom>();
         f.Game.Clock = [reading] { return reading; };
         f.Game.Deal();
         TRandom probe;
@@ -111,7 +91,7 @@ private slots:
         for (int k = 0; k < 48; ++k) {
             const int n = (start - 1 + k) % 48 + 1;
             const int i = k % 24 + 1;
-            QCOMPARE(f.Game.Cards[n]->Tag, i == u ? 0 : i);
+            QCOMPARE(f.Card(n).Tag, i == u ? 0 : i);
         }
     }
 
@@ -127,73 +107,121 @@ private slots:
             QVERIFY2(h > 120 && h < 280, qPrintable(QString::number(h)));
     }
 
-    void CardsLieAtTheirPlaces() {
-        TBoardFixture f;
+    // A fresh game: every card face down on the board, none of the turn's cards set.
+    void FreshBoard() {
+        TModelFixture f;
         for (int n = 1; n <= 48; ++n) {
-            const TKartya& card = *f.Game.Cards[n];
-            QCOMPARE(card.parentWidget(), &f.Board);
-            QCOMPARE(card.geometry(), QRect(PlaceOf(n), QSize(74, 86)));
-            QVERIFY(!card.isHidden());
-            QVERIFY(f.ShowsBack(n));
-            QVERIFY(card.Active);
-            QVERIFY(card.Transparent());
+            QCOMPARE(f.Card(n).Number, n);
+            QCOMPARE(f.Card(n).State(), TKartya::TState::FaceDown);
+            QVERIFY(f.Card(n).Active);
         }
         QCOMPARE(f.Game.CardsLeft, 48);
         QCOMPARE(f.Game.OpenCount, quint8(0));
         QCOMPARE(f.Game.FirstCard, nullptr);
         QCOMPARE(f.Game.SecondCard, nullptr);
+        QVERIFY(!f.Game.Busy);
     }
 
-    // A deal changes faces only: a card that shows its back keeps showing it.
-    void DealKeepsPlacesAndBacks() {
-        TBoardFixture f;
-        TKartya& a = *f.Game.Cards[3];
-        TKartya& b = *f.Game.Cards[40];
+    // A deal changes faces only: a face-down card stays face down.
+    void DealKeepsCardsFaceDown() {
+        TModelFixture f;
+        TKartya& a = f.Card(3);
+        TKartya& b = f.Card(40);
         f.Game.FlipUp(a);
         f.Game.FlipUp(b);
-        QCOMPARE(a.Picture(), *a.FaceBitmap);
         QCOMPARE(f.Game.FirstCard, &a);
         QCOMPARE(f.Game.SecondCard, &b);
         QCOMPARE(f.Game.OpenCount, quint8(2));
         f.Game.FlipDown(a);
         f.Game.FlipDown(b);
+        int dealt = 0;
+        QObject::connect(&f.Game, &TGame::Dealt, [&] { ++dealt; });
+        f.Game.Rng = std::make_unique<TRandom>();
         for (int round = 0; round < 3; ++round) {
             f.Game.Deal();
-            for (int n = 1; n <= 48; ++n) {
-                QCOMPARE(f.Game.Cards[n]->pos(), PlaceOf(n));
-                QVERIFY(f.ShowsBack(n));
-            }
+            for (int n = 1; n <= 48; ++n)
+                QCOMPARE(f.Card(n).State(), TKartya::TState::FaceDown);
         }
+        QCOMPARE(dealt, 3);
     }
 
-    void SetFaceOnAFaceDownCardKeepsTheBack() {
-        TBoardFixture f;
-        TKartya& card = *f.Game.Cards[17];
-        f.Game.SetFace(card, 9);
-        QCOMPARE(card.Tag, 9);
-        QCOMPARE(card.FaceBitmap, &f.Lists.kepek.Item(9));
-        QVERIFY(f.ShowsBack(17));
-        f.Game.FlipUp(card);
-        QCOMPARE(card.Picture(), f.Lists.kepek.Item(9));
-    }
-
-    // Remove hides the card but keeps it face up; the card switches reach hidden cards.
+    // Remove takes the card off the board but keeps it face up; the card switches reach
+    // removed cards.
     void RemoveAndTheCardSwitches() {
-        TBoardFixture f;
-        TKartya& card = *f.Game.Cards[5];
+        TModelFixture f;
+        TKartya& card = f.Card(5);
+        QList<int> gone;
+        QObject::connect(&f.Game, &TGame::CardGone, [&](int n) { gone.append(n); });
         f.Game.FlipUp(card);
         f.Game.Remove(card);
-        QVERIFY(card.isHidden());
+        QCOMPARE(card.State(), TKartya::TState::Gone);
         QVERIFY(card.FaceUp);
-        QCOMPARE(card.pos(), PlaceOf(5));
+        QVERIFY(!f.Game.OnBoard(5));
+        QCOMPARE(gone, QList<int>{5});
         QCOMPARE(f.Game.CardsLeft, 47);
         QCOMPARE(f.Game.OpenCount, quint8(0));
         f.Game.DisableCards();
         for (int n = 1; n <= 48; ++n)
-            QVERIFY(!f.Game.Cards[n]->Active);
+            QVERIFY(!f.Card(n).Active);
         f.Game.EnableCards();
         for (int n = 1; n <= 48; ++n)
-            QVERIFY(f.Game.Cards[n]->Active);
+            QVERIFY(f.Card(n).Active);
+    }
+
+    // Other shapes: each deal is the shape's pairs, the unicorn one of them, and a whole
+    // round plays through to the next deal.
+    void OtherShapes_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("3 x 4") << 3 << 4;
+        QTest::newRow("4 x 6") << 4 << 6;
+        QTest::newRow("6 x 8") << 6 << 8;
+    }
+    void OtherShapes() {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        const TBoardShape shape{rows, columns};
+        TModelFixture f(shape);
+        const int count = rows * columns;
+        QCOMPARE(int(f.Game.Cards.size()), count + 1);
+        QCOMPARE(f.Game.CardsLeft, count);
+        const auto counts = FaceCounts(f.Game);
+        QCOMPARE(counts[0], 2);
+        for (int face = 1; face <= 24; ++face)
+            QCOMPARE(counts[size_t(face)], face >= 2 && face <= count / 2 ? 2 : 0);
+        QCOMPARE(CardName(f.Game, count),
+                 QStringLiteral("Card %1 of %2, face down").arg(count).arg(count));
+        for (int n = 1; n <= count / 2; ++n)
+            f.Turn(n, n + count / 2);
+        QCOMPARE(f.Unicorns.size(), 1);
+        QCOMPARE(f.Host.Entered.size() + f.Host.Asked.size(), 1);
+        QCOMPARE(f.Game.CardsLeft, count);
+        QCOMPARE(f.Game.Score, 0);
+    }
+
+    // Changing the shape makes the new cards, face down and dealt, and is refused while
+    // a pair is evaluated, for a board of no pairs or of more pairs than there are faces.
+    void SetShape() {
+        TModelFixture f;
+        int changed = 0;
+        QObject::connect(&f.Game, &TGame::ShapeChanged, [&] { ++changed; });
+        f.Game.Click(3);
+        f.Game.SetShape({3, 4});
+        QCOMPARE(changed, 1);
+        QCOMPARE(f.Game.Shape, (TBoardShape{3, 4}));
+        QCOMPARE(f.Game.CardsLeft, 12);
+        QCOMPARE(f.Game.OpenCount, quint8(0));
+        QCOMPARE(FaceCounts(f.Game)[0], 2);
+        for (const TBoardShape wrong :
+             {TBoardShape{3, 3}, TBoardShape{0, 4}, TBoardShape{-2, -4}, TBoardShape{7, 8}})
+            f.Game.SetShape(wrong);
+        QCOMPARE(f.Game.Shape, (TBoardShape{3, 4}));
+        f.Clock.DuringWait = [&](qint32) { f.Game.SetShape(StandardBoard); };
+        f.Turn(1, 2);
+        QCOMPARE(f.Game.Shape, (TBoardShape{3, 4}));
+        QCOMPARE(changed, 1);
+        TFakeClock clock;
+        QCOMPARE(TGame(clock, nullptr, {5, 5}).Shape, StandardBoard);
     }
 };
 

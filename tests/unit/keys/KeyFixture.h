@@ -24,10 +24,10 @@ struct TKeyFixture {
 
     TKeyFixture() {
         TGame& game = *Form->Game;
+        Form->ClipPlayer = [this](int n) { Clips.append(n); };
         game.Rng = std::make_unique<TFixedRandom>(0);
         game.Deal();
         game.Timer1Off(); // ticks only where a test wants them
-        game.ClipPlayer = [this](int n) { Clips.append(n); };
         Form->move(40, 30);
         Form->show();
         Active = QTest::qWaitForWindowActive(Form.get());
@@ -36,7 +36,8 @@ struct TKeyFixture {
 
     TGame& Game() const { return *Form->Game; }
     TBoardKeys& Keys() const { return *Form->Keys; }
-    TKartya& Card(int n) const { return *Form->Game->Cards[n]; }
+    TCardView& Card(int n) const { return Form->Board->Card(n); }
+    bool Up(int n) const { return Form->Game->Cards[size_t(n)].FaceUp; }
     QWindow* Window() const { return Form->windowHandle(); }
 
     // A key as the player presses it: to the window, which hands it to its focus.
@@ -69,7 +70,7 @@ struct TKeyFixture {
     void FastTicks() {
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();
-        Game().TickCount = [clock] { return quint32(clock->elapsed() * 50); };
+        Form->Clock.TickCount = [clock] { return quint32(clock->elapsed() * 50); };
         Waker.start(2);
     }
 };

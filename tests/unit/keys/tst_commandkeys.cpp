@@ -162,7 +162,7 @@ private slots:
                 QVERIFY(target);
                 QTest::mouseClick(f.Window(), Qt::LeftButton, {}, CentreOf(target));
             }
-            o.TimerRuns = f.Game().Timer1.isActive();
+            o.TimerRuns = f.Form->Clock.Timer1.isActive();
             o.SoundOn = f.Game().SoundOn;
             o.Terminated = Toolkit::Terminated();
             o.Score = f.Game().Score;

@@ -79,7 +79,7 @@ private slots:
         QFETCH(int, to);
         TKeyFixture f;
         for (int n : removed)
-            f.Card(n).hide();
+            f.Game().Cards[size_t(n)].Gone = true;
         QCOMPARE(f.Keys().Neighbour(from, move), to);
     }
 
@@ -92,7 +92,7 @@ private slots:
         f.Key(Qt::Key_Return);
         QVERIFY(f.Keys().Ring().isVisible());
         QCOMPARE(f.Keys().Current(), 1);
-        QVERIFY(!f.Card(1).FaceUp);
+        QVERIFY(!f.Up(1));
         QVERIFY(f.Clips.isEmpty());
         QCOMPARE(f.Keys().Ring().Target(), f.Card(1).geometry());
 
@@ -111,7 +111,7 @@ private slots:
         f.Click(30);
         QVERIFY(!f.Keys().Ring().isVisible());
         QCOMPARE(f.Keys().Current(), 30);
-        QVERIFY(f.Card(30).FaceUp);
+        QVERIFY(f.Up(30));
         f.Key(Qt::Key_Left);
         QCOMPARE(f.Keys().Current(), 30);
         QCOMPARE(f.Keys().Ring().Target(), f.Card(30).geometry());
@@ -137,7 +137,7 @@ private slots:
         }
         QCOMPARE(f.Keys().Current(), faceUp ? 12 : 9);
         const int n = f.Keys().Current();
-        QCOMPARE(f.Card(n).FaceUp, faceUp);
+        QCOMPARE(f.Up(n), faceUp);
         const QImage plain = RingArea(f, n);
         f.Key(Qt::Key_Up); // shows the ring, does not move
         QCOMPARE(f.Keys().Current(), n);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(At(ringed, m + 10, mid), At(plain, m + 10, mid));      // inside: untouched
         QCOMPARE(At(ringed, ringed.width() - m + 1, mid), qRgb(255, 176, 0) & 0xFFFFFF);
         QVERIFY(At(plain, m - 2, mid) != At(ringed, m - 2, mid));
-        QCOMPARE(f.Card(n).Picture(), faceUp ? *f.Card(n).FaceBitmap : *f.Card(n).BackBitmap);
+        QCOMPARE(f.Card(n).Picture(), faceUp ? *f.Card(n).FaceBitmap() : *f.Card(n).BackBitmap);
     }
 
     // A game played with the mouse looks exactly as it does with the focus elsewhere.
@@ -197,7 +197,10 @@ private slots:
             QVERIFY(f.Active);
             f.FastTicks();
             TOutcome& o = outcome[byKeys];
-            f.Game().ShowUnicornBonus = [&o](qint32 bonus) { o.UnicornDialogs.append(bonus); };
+            // The bonus is recorded in place of the dialog.
+            QObject::disconnect(f.Form->Game.get(), &TGame::UnicornFound, f.Form.get(), nullptr);
+            QObject::connect(f.Form->Game.get(), &TGame::UnicornFound,
+                             [&o](qint32 bonus) { o.UnicornDialogs.append(bonus); });
             f.Game().SetScore(5);
             f.Game().SetBonus(200);
             f.Key(Qt::Key_Right); // the ring, in both: the mouse must not care
@@ -215,7 +218,7 @@ private slots:
             o.OpenCount = f.Game().OpenCount;
             o.Clips = f.Clips;
             for (int n = 1; n <= 48; ++n) {
-                o.FaceUp.append(f.Card(n).FaceUp);
+                o.FaceUp.append(f.Up(n));
                 o.Hidden.append(f.Card(n).isHidden());
             }
         }
@@ -244,7 +247,7 @@ private slots:
         QVERIFY(f.WalkTo(second));
         bool pressed = false;
         QTimer::singleShot(0, [&] {
-            QCOMPARE(f.Form->new_->Tag, 0); // evaluating
+            QVERIFY(f.Form->Game->Busy); // evaluating
             f.Key(Qt::Key_Down);
             f.Key(Qt::Key_Return);
             f.Key(Qt::Key_Right);
@@ -255,12 +258,12 @@ private slots:
         QVERIFY(pressed);
         const int moved = f.Keys().Current();
         QVERIFY(moved != 2 && moved != second);
-        QVERIFY(!f.Card(moved).FaceUp);
+        QVERIFY(!f.Up(moved));
         QCOMPARE(f.Clips.count(0), 2);
         QCOMPARE(f.Game().OpenCount, quint8(0));
         // The board plays on afterwards.
         f.Key(Qt::Key_Return);
-        QVERIFY(f.Card(moved).FaceUp);
+        QVERIFY(f.Up(moved));
         QCOMPARE(f.Game().OpenCount, quint8(1));
     }
 
@@ -284,7 +287,7 @@ private slots:
         QVERIFY(tried);
         QVERIFY(f.Clips.isEmpty());
         for (int n = 1; n <= 48; ++n)
-            QVERIFY(!f.Card(n).FaceUp);
+            QVERIFY(!f.Up(n));
         QVERIFY(QTest::qWaitForWindowActive(f.Form.get()));
         f.Key(Qt::Key_Right);
         QCOMPARE(f.Keys().Current(), 3);
@@ -326,11 +329,11 @@ private slots:
                 f.Key(Qt::Key_Return);
                 expected -= 1;
                 QCOMPARE(f.Game().Score, expected);
-                QVERIFY(!f.Card(3).FaceUp && !f.Card(28).FaceUp);
+                QVERIFY(!f.Up(3) && !f.Up(28));
             }
             QVERIFY(f.WalkTo(n));
             f.Key(Qt::Key_Return);
-            QVERIFY(f.Card(n).FaceUp);
+            QVERIFY(f.Up(n));
             QVERIFY(f.WalkTo(n + 24));
             if (n == 1) {
                 WhenShown(Form5, [&] {
@@ -356,8 +359,8 @@ private slots:
         QVERIFY(named);
         QVERIFY(tabled);
         QCOMPARE(expected, 529);
-        QCOMPARE(f.Game().HighScoreList->Entry(1).Nev, QStringLiteral("Kim"));
-        QCOMPARE(f.Game().HighScoreList->Entry(1).Pont, 529);
+        QCOMPARE(f.Form->HighScoreList->Entry(1).Nev, QStringLiteral("Kim"));
+        QCOMPARE(f.Form->HighScoreList->Entry(1).Pont, 529);
         QCOMPARE(f.Clips.count(0), 50);
         QCOMPARE(f.Clips.count(1), 23);
         QCOMPARE(f.Clips.count(2), 1);
@@ -367,7 +370,7 @@ private slots:
         QCOMPARE(f.Game().CardsLeft, 48);
         QCOMPARE(f.Game().Score, 0);
         for (int n = 1; n <= 48; ++n)
-            QVERIFY(!f.Card(n).isHidden() && !f.Card(n).FaceUp);
+            QVERIFY(!f.Card(n).isHidden() && !f.Up(n));
         QVERIFY(QTest::qWaitForWindowActive(f.Form.get()));
         const int at = f.Keys().Current();
         QCOMPARE(f.Form->focusWidget(), &f.Card(at));
@@ -375,7 +378,7 @@ private slots:
         f.Key(Qt::Key_Home);
         QCOMPARE(f.Keys().Current(), 1);
         f.Key(Qt::Key_Return);
-        QVERIFY(f.Card(1).FaceUp);
+        QVERIFY(f.Up(1));
     }
 };
 

@@ -9,7 +9,7 @@
 #include "windows/Form7.h"
 #include "windows/Form9.h"
 
-#include "game/FaceNames.h"
+#include "game/CardNames.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -120,8 +120,8 @@ private slots:
         QVERIFY(action);
         QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(!f.Card(15).FaceUp); // answered first, turned afterwards
-        QTRY_VERIFY(f.Card(15).FaceUp);
+        QVERIFY(!f.Up(15)); // answered first, turned afterwards
+        QTRY_VERIFY(f.Up(15));
         QCOMPARE(f.Clips, QList<int>{0});
 
         bool tried = false;
@@ -134,7 +134,7 @@ private slots:
         Form2->ShowModal();
         QVERIFY(tried);
         QTest::qWait(20);
-        QVERIFY(!f.Card(16).FaceUp);
+        QVERIFY(!f.Up(16));
         QCOMPARE(f.Game().OpenCount, quint8(1));
     }
 

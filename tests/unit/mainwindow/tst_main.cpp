@@ -18,7 +18,7 @@
 namespace {
 
 void ClickCard(TForm1& form, int n) {
-    QTest::mouseClick(form.Game->Cards[n], Qt::LeftButton, {}, QPoint(37, 43));
+    QTest::mouseClick(&form.Board->Card(n), Qt::LeftButton, {}, QPoint(37, 43));
 }
 
 } // namespace
@@ -34,8 +34,7 @@ private slots:
         QCOMPARE(form.size(), QSize(760, 564));
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(form.windowTitle(), QStringLiteral("Tumbalo"));
-        QCOMPARE(form.new_->Tag, 1);
-        QCOMPARE(form.Game->NewButton, form.new_);
+        QVERIFY(!form.Game->Busy);
         QCOMPARE(form.hangok.Count(), 4);
         QCOMPARE(form.ub[0]->Picture(), form.Lists.szamjegyek.Item(3));
         QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
@@ -91,7 +90,7 @@ private slots:
             shown = Form5->RxLabel1->Caption();
             Form5->Button1->click();
         });
-        form->Game->ShowUnicornBonus(42);
+        form->ShowUnicornBonus(42);
         QCOMPARE(shown, QStringLiteral("42"));
         QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
     }
@@ -112,7 +111,7 @@ private slots:
         QTimer::singleShot(900, [&] {
             wasOpen = dialog.isVisible();
             shown = dialog.RxLabel1->Caption();
-            QCOMPARE(form.new_->Tag, 0); // still evaluating
+            QVERIFY(form.Game->Busy); // still evaluating
             dialog.Button1->click();
         });
         ClickCard(form, 1);
@@ -122,7 +121,7 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(form.Game->Score, 187);
         QCOMPARE(form.Game->Bonus, 0);
-        QCOMPARE(form.new_->Tag, 1);
+        QVERIFY(!form.Game->Busy);
         QCOMPARE(form.Game->CardsLeft, 46);
         QCOMPARE(form.ts[0]->Picture(), form.Lists.szamjegyek.Item(1));
         QCOMPARE(form.ub[2]->Picture(), form.Lists.szamjegyek.Item(0));

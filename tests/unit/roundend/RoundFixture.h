@@ -37,10 +37,10 @@ struct TRoundFixture {
         TGame& game = *Main->Game;
         game.Rng = std::make_unique<TFixedRandom>(0);
         game.Deal();
-        game.ClipPlayer = [this](int n) { Clips.append(n); };
+        Main->ClipPlayer = [this](int n) { Clips.append(n); };
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();
-        game.TickCount = [clock] { return quint32(clock->elapsed() * 50); };
+        Main->Clock.TickCount = [clock] { return quint32(clock->elapsed() * 50); };
         Waker.start(5);
         Main->show();
         Main->move(100, 80);
@@ -52,7 +52,8 @@ struct TRoundFixture {
     }
 
     TGame& Game() { return *Main->Game; }
-    TKartya& Card(int n) { return *Game().Cards[n]; }
+    TCardView& Card(int n) { return Main->Board->Card(n); }
+    TKartya& State(int n) { return Game().Cards[size_t(n)]; }
     void ClickCard(int n) { QTest::mouseClick(&Card(n), Qt::LeftButton, {}, QPoint(37, 43)); }
     QString SettingsFile() const {
         return Config->Path() + QStringLiteral("/Quarnhelm/Tumbalo.conf");
@@ -117,11 +118,11 @@ struct TRoundFixture {
     // Every card face down and on the board: a fresh round.
     bool FreshBoard() {
         for (int n = 1; n <= 48; ++n)
-            if (Card(n).isHidden() || Card(n).FaceUp || !Card(n).Active ||
+            if (Card(n).isHidden() || State(n).FaceUp || !State(n).Active ||
                 Card(n).Picture() != *Card(n).BackBitmap)
                 return false;
         return Game().CardsLeft == 48 && Game().OpenCount == 0 && Game().Score == 0 &&
-               Game().Bonus == 300 && Main->new_->Tag == 1;
+               Game().Bonus == 300 && !Game().Busy;
     }
     bool BoardEmpty() {
         for (int n = 1; n <= 48; ++n)

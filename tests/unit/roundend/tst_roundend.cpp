@@ -89,23 +89,23 @@ private slots:
         f.PlayRound(120);
         QVERIFY(!Toolkit::Terminated());
         QVERIFY(f.FreshBoard());
-        QVERIFY(f.Game().Timer1.isActive());
+        QVERIFY(f.Main->Clock.Timer1.isActive());
         QCOMPARE(f.Main->ub[0]->Picture(), f.Main->Lists.szamjegyek.Item(3));
         QCOMPARE(f.Main->ts[2]->Picture(), f.Main->Lists.szamjegyek.Item(0));
         bool moved = false, sameLayout = true;
         for (int n = 1; n <= 48; ++n) {
             moved |= f.Card(n).pos() != places[n - 1];
-            sameLayout &= f.Card(n).Tag == (n == 1 || n == 25 ? 0 : (n - 1) % 24 + 1);
+            sameLayout &= f.State(n).Tag == (n == 1 || n == 25 ? 0 : (n - 1) % 24 + 1);
         }
         QVERIFY(!moved);
         QVERIFY(!sameLayout);
         // And the new round plays: its first pair scores.
         int a = 1, b = 0;
         for (int n = 2; n <= 48 && !b; ++n)
-            if (f.Card(n).Tag == f.Card(a).Tag)
+            if (f.State(n).Tag == f.State(a).Tag)
                 b = n;
         QVERIFY(b);
-        if (f.Card(a).Tag == 0)
+        if (f.State(a).Tag == 0)
             TRoundFixture::WhenShown(Form5, [] { Form5->Button1->click(); });
         f.ClickCard(a);
         f.ClickCard(b);
@@ -128,7 +128,7 @@ private slots:
                 tableNames.append(Form3->Names[row]->Caption());
                 tableScores.append(Form3->Scores[row]->Caption());
             }
-            timerDuringTable = f.Game().Timer1.isActive();
+            timerDuringTable = f.Main->Clock.Timer1.isActive();
             clipsWhenTableOpened = int(f.Clips.size());
             Form3->Button1->click();
         });
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(!timerDuringTable);
         QCOMPARE(f.Clips.value(clipsWhenTableOpened - 1), 3);
         QVERIFY(f.FreshBoard());
-        QVERIFY(f.Game().Timer1.isActive());
+        QVERIFY(f.Main->Clock.Timer1.isActive());
         // Stored: the name entered and the table as shown.
         QSettings stored(f.SettingsFile(), QSettings::IniFormat);
         QCOMPARE(stored.value(QStringLiteral("Settings/Lastuser")).toString(),
@@ -172,9 +172,9 @@ private slots:
         QVERIFY(tableShown);
         QVERIFY(f.Clips.contains(3));
         QVERIFY(f.FreshBoard());
-        QVERIFY(!f.Game().Timer1.isActive());
+        QVERIFY(!f.Main->Clock.Timer1.isActive());
         QCOMPARE(f.SettingsBytes(), QByteArray()); // nothing was ever written
-        QCOMPARE(f.Game().HighScoreList->Entry(10).Pont, 40);
+        QCOMPARE(f.Main->HighScoreList->Entry(10).Pont, 40);
     }
 
     // A store that cannot be written stops the round end at the name: the error is
@@ -200,11 +200,11 @@ private slots:
         QVERIFY(!f.Clips.contains(3));
         QVERIFY(f.BoardEmpty());
         QCOMPARE(f.Game().Score, 200);
-        QCOMPARE(f.Main->new_->Tag, 1);
+        QCOMPARE(f.Main->Game->Busy, false);
         for (int n = 1; n <= 48; ++n)
-            QVERIFY(f.Card(n).Active);
-        QVERIFY(f.Game().Timer1.isActive());
-        QCOMPARE(f.Game().HighScoreList->Entry(10).Pont, 40);
+            QVERIFY(f.State(n).Active);
+        QVERIFY(f.Main->Clock.Timer1.isActive());
+        QCOMPARE(f.Main->HighScoreList->Entry(10).Pont, 40);
         // New game's own step: a fresh round on the same board.
         f.Game().ResetBoard();
         f.Game().Deal();
@@ -227,7 +227,7 @@ private slots:
             f.PlayRound(410 + round);
             QVERIFY(f.FreshBoard());
         }
-        const THighScoreList& table = *f.Game().HighScoreList;
+        const THighScoreList& table = *f.Main->HighScoreList;
         QCOMPARE(table.Entry(1).Nev, QStringLiteral("Cy"));
         QCOMPARE(table.Entry(2).Nev, QStringLiteral("Ben"));
         QCOMPARE(table.Entry(3).Nev, QStringLiteral("Ann"));

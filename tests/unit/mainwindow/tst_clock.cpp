@@ -1,6 +1,9 @@
-// The score and bonus displays, the countdown, and waiting with the interface alive.
-#include "FreshConfig.h"
+// The game's time on the desktop: the countdown timer and waits that keep the program
+// running, with the game's rules on top of them.
+#include "FixedRandom.h"
+#include "windows/SystemClock.h"
 #include "game/Game.h"
+#include "toolkit/ImageControl.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -11,93 +14,41 @@
 
 namespace {
 
-struct TCounterFixture {
-    TFreshConfig Config;
-    TPictureLists Lists = LoadPictureLists();
-    QWidget Board;
-    TGame Game{Board, Lists};
-    std::array<Toolkit::ImageControl*, 3> Bonus{}, Score{};
-    TCounterFixture() {
-        for (int i = 0; i < 3; ++i) {
-            Bonus[i] = new Toolkit::ImageControl(&Board);
-            Score[i] = new Toolkit::ImageControl(&Board);
-        }
-        Game.BonusDigits = Bonus;
-        Game.ScoreDigits = Score;
-    }
-    // The three digits a display shows, or -1 for a glyph that is not a digit.
-    QString Shown(const std::array<Toolkit::ImageControl*, 3>& digits) const {
-        QString text;
-        for (auto* image : digits) {
-            int found = -1;
-            for (int d = 0; d < 10; ++d)
-                if (image->Picture() == Lists.szamjegyek.Item(d))
-                    found = d;
-            text += found < 0 ? QStringLiteral("?") : QString::number(found);
-        }
-        return text;
-    }
-};
-
 double CpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// A game on the desktop's clock, dealt in order (card n pairs with card n + 24).
+struct TClockFixture {
+    TSystemClock Clock;
+    TGame Game{Clock};
+    TClockFixture() {
+        Game.Rng = std::make_unique<TFixedRandom>(0);
+        Game.InitGame();
+    }
+};
+
 } // namespace
 
-class CountersTest : public QObject {
+class ClockTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void SettersClampAndShow_data() {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("kept");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("-1") << -1 << 0 << "000";
-        QTest::newRow("0") << 0 << 0 << "000";
-        QTest::newRow("7") << 7 << 7 << "007";
-        QTest::newRow("300") << 300 << 300 << "300";
-        QTest::newRow("999") << 999 << 999 << "999";
-        QTest::newRow("1000") << 1000 << 999 << "999";
-        QTest::newRow("5000") << 5000 << 999 << "999";
-        QTest::newRow("min int") << std::numeric_limits<int>::min() << 0 << "000";
-    }
-    void SettersClampAndShow() {
-        QFETCH(int, value);
-        QFETCH(int, kept);
-        QFETCH(QString, shown);
-        TCounterFixture f;
-        f.Game.SetScore(123);
-        f.Game.SetBonus(value);
-        QCOMPARE(f.Game.Bonus, kept);
-        QCOMPARE(f.Shown(f.Bonus), shown);
-        QCOMPARE(f.Game.Score, 123); // neither setter touches the other
-        f.Game.SetScore(value);
-        QCOMPARE(f.Game.Score, kept);
-        QCOMPARE(f.Shown(f.Score), shown);
-    }
-
-    void TicksCountDownAndStopAtZero() {
-        TCounterFixture f;
+    void CountdownIsAPreciseSecond() {
+        TClockFixture f;
+        QVERIFY(f.Clock.Timer1.isActive());
+        QCOMPARE(f.Clock.Timer1.interval(), 1000);
+        QCOMPARE(f.Clock.Timer1.timerType(), Qt::PreciseTimer);
         f.Game.SetBonus(2);
-        f.Game.Timer1Timer();
-        QCOMPARE(f.Shown(f.Bonus), QStringLiteral("001"));
-        f.Game.Timer1Timer();
-        f.Game.Timer1Timer();
-        f.Game.Timer1Timer();
-        QCOMPARE(f.Game.Bonus, 0);
-        QCOMPARE(f.Shown(f.Bonus), QStringLiteral("000"));
-        QVERIFY(f.Game.Timer1.isActive()); // the timer goes on ticking
-        QCOMPARE(f.Game.Timer1.interval(), 1000);
-        QCOMPARE(f.Game.Timer1.timerType(), Qt::PreciseTimer);
+        f.Clock.Tick();
+        QCOMPARE(f.Game.Bonus, 1);
     }
 
     // Stopping drops the part-second; starting again waits a full second.
     void RestartAfterAPauseWaitsAFullSecond() {
-        TCounterFixture f;
-        f.Game.SetBonus(300);
+        TClockFixture f;
         f.Game.Timer1Off();
         f.Game.Timer1On();
         QTest::qWait(500);
@@ -126,27 +77,26 @@ private slots:
     void WaitLastsItsTime() {
         QFETCH(int, ms);
         QFETCH(quint32, startTick);
-        TCounterFixture f;
+        TSystemClock clock;
         QElapsedTimer real;
         real.start();
-        f.Game.TickCount = [&real, startTick] {
+        clock.TickCount = [&real, startTick] {
             return quint32(startTick + quint32(real.elapsed()));
         };
-        f.Game.WaitMs(ms);
+        clock.WaitMs(ms);
         QVERIFY2(real.elapsed() >= std::max(ms, 0), qPrintable(QString::number(real.elapsed())));
         QVERIFY2(real.elapsed() < std::max(ms, 0) + 1000, "no hang at the wrap");
     }
 
     // Timer ticks and clicks are handled inside the wait.
     void WaitHandlesEvents() {
-        TCounterFixture f;
-        f.Game.SetBonus(10);
+        TSystemClock clock;
         int ticksSeen = 0;
         QTimer tick;
         tick.setInterval(50);
         QObject::connect(&tick, &QTimer::timeout, [&] { ++ticksSeen; });
         tick.start();
-        Toolkit::ImageControl target(&f.Board);
+        Toolkit::ImageControl target;
         target.resize(20, 20);
         int clicks = 0;
         QObject::connect(&target, &Toolkit::ImageControl::Clicked, [&] { ++clicks; });
@@ -155,27 +105,27 @@ private slots:
                                                              Qt::LeftButton, Qt::LeftButton, {}));
         QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonRelease, at, at,
                                                              Qt::LeftButton, Qt::NoButton, {}));
-        f.Game.WaitMs(400);
+        clock.WaitMs(400);
         QCOMPARE(clicks, 1);
         QVERIFY2(ticksSeen >= 3, qPrintable(QString::number(ticksSeen)));
     }
 
     // Time spent in a dialog opened from inside the wait counts towards it.
     void DialogLongerThanTheWaitEndsItAtOnce() {
-        TCounterFixture f;
+        TSystemClock clock;
         QDialog dialog;
-        QElapsedTimer clock;
+        QElapsedTimer elapsed;
         qint64 closedAt = -1;
         QTimer::singleShot(20, [&] {
             QTimer::singleShot(500, [&] {
-                closedAt = clock.elapsed();
+                closedAt = elapsed.elapsed();
                 dialog.accept();
             });
             dialog.exec();
         });
-        clock.start();
-        f.Game.WaitMs(100);
-        const qint64 returnedAt = clock.elapsed();
+        elapsed.start();
+        clock.WaitMs(100);
+        const qint64 returnedAt = elapsed.elapsed();
         QVERIFY(closedAt >= 500);
         QVERIFY2(returnedAt - closedAt < 300,
                  qPrintable(QStringLiteral("%1 ms after the close").arg(returnedAt - closedAt)));
@@ -183,16 +133,59 @@ private slots:
 
     // The wait sleeps between events: a busy poll would cost a whole core.
     void WaitSleeps() {
-        TCounterFixture f;
+        TSystemClock clock;
         QElapsedTimer wall;
         const double cpu0 = CpuSeconds();
         wall.start();
-        f.Game.WaitMs(1000);
+        clock.WaitMs(1000);
         const double cpu = CpuSeconds() - cpu0;
         qInfo("WaitMs(1000): %.4f CPU-seconds over %lld ms", cpu, wall.elapsed());
         QVERIFY2(cpu < 0.05 * double(wall.elapsed()) / 1000.0, qPrintable(QString::number(cpu)));
     }
+
+    // A turn's cards stay up for their time on the real clock, the countdown ticking on.
+    void TurnsWaitTheirTime_data() {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("pair") << 26 << 500;
+        QTest::newRow("mismatch") << 3 << 1000;
+    }
+    void TurnsWaitTheirTime() {
+        QFETCH(int, second);
+        QFETCH(int, ms);
+        TClockFixture f;
+        f.Clock.Timer1.setInterval(100);
+        f.Game.Timer1Off();
+        f.Game.Timer1On();
+        f.Game.Click(2);
+        QElapsedTimer took;
+        took.start();
+        f.Game.Click(second);
+        QVERIFY(took.elapsed() >= ms - 1);
+        QVERIFY2(f.Game.Bonus <= 300 - ms / 100 + 1, qPrintable(QString::number(f.Game.Bonus)));
+    }
+
+    // A dialog opened from inside the wait holds the evaluation until it closes.
+    void DialogOpenedDuringTheWait() {
+        TClockFixture f;
+        bool closed = false;
+        QDialog dialog;
+        QTimer::singleShot(100, [&] {
+            QTimer::singleShot(1500, [&] {
+                QVERIFY(f.Game.Busy);
+                QVERIFY(f.Game.Cards[2].FaceUp && f.Game.Cards[3].FaceUp);
+                closed = true;
+                dialog.accept();
+            });
+            dialog.exec();
+        });
+        f.Game.Click(2);
+        f.Game.Click(3);
+        QVERIFY(closed);
+        QVERIFY(!f.Game.Cards[2].FaceUp && !f.Game.Cards[3].FaceUp);
+        QVERIFY(!f.Game.Busy);
+    }
 };
 
-QTEST_MAIN(CountersTest)
-#include "tst_counters.moc"
+QTEST_MAIN(ClockTest)
+#include "tst_clock.moc"

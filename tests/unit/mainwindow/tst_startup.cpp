@@ -1,7 +1,7 @@
 // What start-up takes from the stored settings, and how it goes on when they are damaged.
 #include "FreshConfig.h"
-#include "game/Game.h"
 #include "toolkit/Application.h"
+#include "windows/Form1.h"
 
 #include <QDir>
 #include <QTest>
@@ -52,18 +52,16 @@ private slots:
         TFreshConfig config;
         if (!stored.isEmpty())
             config.Write(stored);
-        TPictureLists lists = LoadPictureLists();
-        QWidget board;
-        TGame game(board, lists);
-        game.InitGame();
+        TForm1 form;
         QCOMPARE(Reports, reports);
-        QCOMPARE(game.SoundOn, soundOn);
-        QCOMPARE(game.HighScoreList->Count(), 10);
-        QCOMPARE(game.HighScoreList->Entry(1).Pont, top);
-        QCOMPARE(game.HighScoreList->Entry(10).Pont, tenth);
+        QCOMPARE(form.Game->SoundOn, soundOn);
+        QCOMPARE(form.HighScoreList->Count(), 10);
+        QCOMPARE(form.HighScoreList->Entry(1).Pont, top);
+        QCOMPARE(form.HighScoreList->Entry(10).Pont, tenth);
+        QCOMPARE(form.Board->Count(), 48);
         for (int n = 1; n <= 48; ++n)
-            QVERIFY(game.Cards[n] && !game.Cards[n]->isHidden());
-        QCOMPARE(game.Bonus, 300);
+            QVERIFY(!form.Board->Card(n).isHidden() && form.Game->OnBoard(n));
+        QCOMPARE(form.Game->Bonus, 300);
         if (stored.isEmpty()) // nothing is written at start-up
             QVERIFY(QDir(config.Path()).isEmpty());
     }

@@ -1,4 +1,6 @@
-#include "FaceNames.h"
+#include "CardNames.h"
+
+#include "Game.h"
 
 #include <array>
 
@@ -12,4 +14,11 @@ QString FaceName(qint32 face) {
     if (face < 0 || face >= qint32(Words.size()))
         return {};
     return QString::fromLatin1(Words[size_t(face)]);
+}
+
+QString CardName(const TGame& game, int n) {
+    const TKartya& card = game.Cards[size_t(n)];
+    if (card.FaceUp)
+        return QStringLiteral("%1, face up").arg(FaceName(card.Tag));
+    return QStringLiteral("Card %1 of %2, face down").arg(n).arg(game.Shape.Count());
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What the end of a round asks of the program around the game: the high-score table
+// and the player's answers. Each call returns once the player has answered.
+class TRoundHost {
+public:
+    virtual ~TRoundHost() = default;
+
+    // Whether score enters the high-score table.
+    virtual bool Admits(qint32 score) = 0;
+    // A won round without a high score: true for another round, false to end the program.
+    virtual bool PlayAgain(qint32 score) = 0;
+    // Takes the name for a score the table admits and enters it. An error of the store
+    // is thrown on and ends the round's end there.
+    virtual void EnterHighScore(qint32 score) = 0;
+    // Shows the table until the player closes it.
+    virtual void ShowHighScores() = 0;
+    // The player chose to end the program.
+    virtual void Quit() = 0;
+};

@@ -1,0 +1,67 @@
+#include "BoardView.h"
+
+TCardView::TCardView(QWidget* owner, TGame& game, const TPictureLists& lists, int n)
+    : ImageControl(owner), Number(n), FGame(game), FLists(lists) {
+    BackBitmap = &lists.hatlapok.Item(2);
+    SetTransparent(true);
+    resize(TBoardView::CardSize);
+    Draw();
+}
+
+const QImage* TCardView::FaceBitmap() const {
+    const qint32 face = FGame.Cards[size_t(Number)].Tag;
+    return face >= 0 && face < FLists.kepek.Count() ? &FLists.kepek.Item(face) : nullptr;
+}
+
+void TCardView::Draw() {
+    const QImage* face = FaceBitmap();
+    SetPicture(FGame.Cards[size_t(Number)].FaceUp && face ? *face : *BackBitmap);
+}
+
+void TCardView::Click() {
+    ImageControl::Click();
+    FGame.Click(Number);
+}
+
+TBoardView::TBoardView(QWidget& window, TGame& game, const TPictureLists& lists)
+    : FWindow(window), FGame(game), FLists(lists) {
+    MakeCards();
+    connect(&game, &TGame::CardTurned, this, [this](int n) { Card(n).Draw(); });
+    connect(&game, &TGame::CardGone, this, [this](int n) { Card(n).hide(); });
+    connect(&game, &TGame::CardReturned, this, [this](int n) { Card(n).show(); });
+    connect(&game, &TGame::ShapeChanged, this, [this] {
+        MakeCards();
+        emit CardsMade();
+    });
+}
+
+TBoardView::~TBoardView() {
+    for (const auto& card : FCards)
+        delete card.data();
+}
+
+void TBoardView::MakeCards() {
+    for (const auto& card : FCards)
+        delete card.data();
+    FCards.assign(1, nullptr);
+    const TBoardShape& shape = FGame.Shape;
+    for (int n = 1; n <= shape.Count(); ++n) {
+        auto* card = new TCardView(&FWindow, FGame, FLists, n);
+        card->move(PlaceOf(shape, n).topLeft());
+        card->setVisible(!FGame.Cards[size_t(n)].Gone);
+        FCards.push_back(card);
+    }
+}
+
+int TBoardView::NumberOf(const QObject* object) const {
+    for (int n = 1; n <= Count(); ++n)
+        if (FCards[size_t(n)] == object)
+            return n;
+    return 0;
+}
+
+QRect TBoardView::PlaceOf(const TBoardShape& shape, int n) {
+    const int left = 14 + (StandardBoard.Columns - shape.Columns) * 78 / 2;
+    const int top = 14 + (StandardBoard.Rows - shape.Rows) * 90 / 2;
+    return {QPoint(left + 78 * shape.ColumnOf(n), top + 90 * shape.RowOf(n)), CardSize};
+}
