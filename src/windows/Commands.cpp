@@ -34,6 +34,7 @@ void TForm1::Image1Click() {
 
 void TForm1::Image3Click() {
     Game->SoundOn = !Game->SoundOn;
+    Speaker.SetSoundOn(Game->SoundOn);
     ShowSoundSwitch();
     // A store that cannot be written throws; the general error report shows it.
     SettingsStore->WriteSwitch(SettingsSection, QStringLiteral("Sound"), Game->SoundOn);

@@ -8,6 +8,8 @@
 
 #include "scores/HighScoreDialogs.h"
 
+#include "game/CardNames.h"
+
 #include "media/Skins.h"
 #include "toolkit/Application.h"
 
@@ -17,7 +19,9 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+TForm1::TForm1()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      Speaker([this] { return Player ? Player->Voice() : nullptr; }) {
     InstallBoardAccessibility();
     Form1 = this;
     setWindowTitle(QStringLiteral("Tumbalo"));
@@ -29,7 +33,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // The skin covers the whole window, so its first paint is the board's.
     CoolForm1->installEventFilter(this);
     Lists = LoadPictureLists();
-    Game = std::make_unique<TGame>(Clock, this);
+    Game = std::make_unique<TGame>(GameClock, this);
     const int digitLeft[3] = {668, 693, 718};
     for (int i = 0; i < 3; ++i) {
         ub[i] = new Toolkit::ImageControl(this);
@@ -55,6 +59,13 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
             ClipPlayer(n);
     });
     connect(Game.get(), &TGame::UnicornFound, this, &TForm1::ShowUnicornBonus);
+    // After the card's clip: the name follows the click.
+    Speaker.SetWords(QStringLiteral("en"), FaceName, 25);
+    connect(Game.get(), &TGame::CardTurned, this, [this](int n) {
+        const TKartya& card = Game->Cards[size_t(n)];
+        if (card.FaceUp && !card.Gone)
+            Speaker.CardTurnedUp(card.Tag);
+    });
     FormCreate();
     Keys = std::make_unique<TBoardKeys>(*this);
 }
@@ -78,6 +89,12 @@ void TForm1::FormCreate() {
     } catch (const ERegistryException& e) {
         Game->SoundOn = true;
         Toolkit::ShowError(e.Message());
+    }
+    Speaker.SetSoundOn(Game->SoundOn);
+    try {
+        SetSayNames(SettingsStore->ReadSwitch(SettingsSection, QStringLiteral("SayNames"), false));
+    } catch (const ERegistryException&) {
+        // A grown-up's choice that cannot be read is simply off until made again.
     }
     Game->InitGame();
     Board = std::make_unique<TBoardView>(*this, *Game, Lists);
@@ -130,6 +147,15 @@ void TForm1::OpenSound() {
         return;
     FSoundOpened = true;
     Player = OpenSoundOutput(hangok);
+}
+
+void TForm1::SetSayNames(bool on) {
+    if (on && !ScreenReader) {
+        ScreenReader = std::make_unique<TScreenReaderWatch>();
+        connect(ScreenReader.get(), &TScreenReaderWatch::RunningChanged, this,
+                [this](bool running) { Speaker.SetScreenReader(running); });
+    }
+    Speaker.SetSayNames(on);
 }
 
 void TForm1::FormShow() {

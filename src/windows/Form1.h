@@ -1,6 +1,9 @@
 #pragma once
 
 #include "BoardView.h"
+#include "ScreenReaderWatch.h"
+#include "Speaker.h"
+#include "SpeakingClock.h"
 #include "SystemClock.h"
 #include "game/Game.h"
 #include "media/PictureLists.h"
@@ -40,6 +43,11 @@ public:
     std::unique_ptr<TSettingsStore> SettingsStore;
     std::unique_ptr<THighScoreList> HighScoreList;
     TSystemClock Clock;
+    // Says the cards' names when the grown-ups switch them on; the game's waits follow it.
+    TSpeaker Speaker;
+    TSpeakingClock GameClock{Clock, Speaker};
+    // Made once the names are on: until then nothing asks the session bus.
+    std::unique_ptr<TScreenReaderWatch> ScreenReader;
     std::unique_ptr<TGame> Game;
     // The cards on the window; made by FormCreate.
     std::unique_ptr<TBoardView> Board;
@@ -91,6 +99,8 @@ public:
     void setVisible(bool visible) override;
     // Loads the sound player; only the first call does anything.
     void OpenSound();
+    // Puts the "Say the names" switch in effect.
+    void SetSayNames(bool on);
 
     // Every dialog exists afterwards. Whatever shows a dialog calls this first: the
     // dialogs are made only once the board has been painted.

@@ -257,6 +257,8 @@ private slots:
                                     .arg(what)
                                     .arg(heard * 1000 / Rate)
                                     .arg(both * 1000 / Rate)));
+            qInfo("%s: names %lld ms heard of %lld ms", qPrintable(what), heard * 1000 / Rate,
+                  both * 1000 / Rate);
             if (turn->Pair())
                 QVERIFY2(namesTo - names.last().End < Rate * 2 / 5,
                          qPrintable(what + QStringLiteral(": the clip follows the name")));
