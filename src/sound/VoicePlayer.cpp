@@ -144,11 +144,16 @@ int TVoicePlayer::PendingMs() const {
     int ms = 0;
     {
         std::lock_guard lock(FMutex);
+        auto add = [&](const TJob& job) {
+            const TWord word = FCache.value(Key(job.Word, job.Language));
+            ms += word ? FramesToMs(qint64(word->size()) + TVoiceStream::GapFrames) : UnrenderedMs;
+        };
+        if (FSaying)
+            add(*FSaying);
         for (const TJob& job : FJobs) {
             if (!job.Say)
                 break;
-            const TWord word = FCache.value(Key(job.Word, job.Language));
-            ms += word ? FramesToMs(qint64(word->size()) + TVoiceStream::GapFrames) : UnrenderedMs;
+            add(job);
         }
     }
     TLock lock(FLoop);
@@ -170,6 +175,8 @@ void TVoicePlayer::Work() {
             return;
         const TJob job = FJobs.front();
         FJobs.pop_front();
+        if (job.Say)
+            FSaying = job;
         const QString key = Key(job.Word, job.Language);
         TWord word = FCache.value(key);
         if (!word) {
@@ -181,6 +188,7 @@ void TVoicePlayer::Work() {
         if (!job.Say)
             continue;
         if (job.Generation != FGeneration || word->empty()) {
+            FSaying.reset();
             lock.unlock();
             Heard(1);
             lock.lock();
@@ -194,6 +202,7 @@ void TVoicePlayer::Work() {
             Heard(1);
         }
         lock.lock();
+        FSaying.reset();
     }
 }
 

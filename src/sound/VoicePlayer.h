@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct pa_context;
@@ -66,6 +67,7 @@ private:
     mutable std::mutex FMutex;
     std::condition_variable FWake;
     std::deque<TJob> FJobs;
+    std::optional<TJob> FSaying; // taken from FJobs, not yet on the stream
     QHash<QString, TWord> FCache;
     quint64 FGeneration = 0; // raised by Hush: older jobs are not said
     bool FEnd = false;
