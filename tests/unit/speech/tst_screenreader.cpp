@@ -1,72 +1,24 @@
 // Whether a screen reader runs, as a private session bus with a stand-in accessibility
 // service tells it.
+#include "A11yStatus.h"
 #include "windows/ScreenReaderWatch.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <csignal>
-
-namespace {
-
-// The accessibility bus's status object: a screen reader sets ScreenReaderEnabled.
-class TStatus : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.a11y.Status")
-    Q_PROPERTY(bool ScreenReaderEnabled READ Enabled)
-public:
-    bool Enabled() const { return FEnabled; }
-    void Set(QDBusConnection& bus, bool enabled) {
-        FEnabled = enabled;
-        QDBusMessage changed = QDBusMessage::createSignal(
-            QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties"),
-            QStringLiteral("PropertiesChanged"));
-        changed << QStringLiteral("org.a11y.Status")
-                << QVariantMap{{QStringLiteral("ScreenReaderEnabled"), enabled}} << QStringList();
-        bus.send(changed);
-    }
-
-private:
-    bool FEnabled = false;
-};
-
-} // namespace
+#include <memory>
 
 class ScreenReaderTest : public QObject {
     Q_OBJECT
 
-    QProcess FBus;
-    QString FAddress;
-
-    // A connection of the stand-in service's own, with the status object in place.
-    QDBusConnection Service(TStatus& status, const QString& name) {
-        QDBusConnection bus = QDBusConnection::connectToBus(FAddress, name);
-        bus.registerObject(QStringLiteral("/org/a11y/bus"), &status,
-                           QDBusConnection::ExportAllProperties);
-        bus.registerService(QStringLiteral("org.a11y.Bus"));
-        return bus;
-    }
+    std::unique_ptr<TSessionBus> FBus;
 
 private slots:
     void initTestCase() {
-        FBus.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                    QStringLiteral("--print-address=1")});
-        if (!FBus.waitForStarted())
+        FBus = std::make_unique<TSessionBus>();
+        if (FBus->Address().isEmpty())
             QSKIP("dbus-daemon is not installed");
-        QVERIFY(FBus.waitForReadyRead(5000));
-        FAddress = QString::fromLocal8Bit(FBus.readLine()).trimmed();
-        // Read by the watch's session bus, which connects on first use.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", FAddress.toLocal8Bit());
     }
-    void cleanupTestCase() {
-        if (FBus.state() != QProcess::NotRunning) {
-            ::kill(pid_t(FBus.processId()), SIGTERM);
-            FBus.waitForFinished();
-        }
-    }
+    void cleanupTestCase() { FBus.reset(); }
 
     // No accessibility service on the bus: no screen reader, and the watch is not held up.
     void noServiceMeansNoReader() {
@@ -81,7 +33,7 @@ private slots:
     // is followed.
     void readerIsFollowed() {
         TStatus status;
-        QDBusConnection bus = Service(status, QStringLiteral("follow"));
+        QDBusConnection bus = FBus->Serve(status, QStringLiteral("follow"));
         status.Set(bus, true);
         TScreenReaderWatch watch;
         QSignalSpy changed(&watch, &TScreenReaderWatch::RunningChanged);

@@ -1,5 +1,6 @@
 // When the names are said, and what the game's waits become while they are.
 #include "windows/Speaker.h"
+#include "windows/SpeakingClock.h"
 
 #include <QTest>
 
@@ -22,6 +23,17 @@ public:
     }
     int PendingMs() const override { return Pending; }
     void Hush() override { ++Hushed; }
+};
+
+// A clock that notes the waits it was asked for.
+class TFakeClock : public TGameClock {
+public:
+    QList<qint32> Waits;
+    bool Running = false;
+    void WaitMs(qint32 ms) override { Waits << ms; }
+    void StartTicks() override { Running = true; }
+    void StopTicks() override { Running = false; }
+    bool Ticking() const override { return Running; }
 };
 
 QString Word(int face) {
@@ -155,6 +167,30 @@ private slots:
         speaker.SetWords(QStringLiteral("en"), Word, 4);
         speaker.SetSayNames(speaking);
         QCOMPARE(speaker.WaitMs(rules), expected);
+    }
+
+    // The game's clock while names may be said: its waits stretched as the speaker says,
+    // its ticks and countdown those of the clock beneath.
+    void speakingClockStretchesWaits() {
+        TFakeVoice voice;
+        TSpeaker speaker([&] { return &voice; });
+        speaker.SetWords(QStringLiteral("en"), Word, 4);
+        TFakeClock inner;
+        TSpeakingClock clock(inner, speaker);
+        int ticks = 0;
+        clock.Tick = [&] { ++ticks; };
+        clock.WaitMs(500);
+        speaker.SetSayNames(true);
+        voice.Pending = 640;
+        clock.WaitMs(500);
+        clock.WaitMs(1000);
+        QCOMPARE(inner.Waits, QList<qint32>({500, 640 + TSpeaker::AfterNameMs, 1000}));
+        inner.Tick();
+        QCOMPARE(ticks, 1);
+        clock.StartTicks();
+        QVERIFY(inner.Running && clock.Ticking());
+        clock.StopTicks();
+        QVERIFY(!inner.Running && !clock.Ticking());
     }
 };
 

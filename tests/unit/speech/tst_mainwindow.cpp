@@ -1,0 +1,149 @@
+// The main window and the names: the stored switch, the sound switch and a running screen
+// reader decide whether a turned card is said; the game's waits follow the voice.
+#include "A11yStatus.h"
+#include "FixedRandom.h"
+#include "FreshConfig.h"
+#include "game/CardNames.h"
+#include "windows/Form1.h"
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A voice that notes what it was asked to say.
+class TFakeVoice : public IVoiceOutput {
+public:
+    QStringList Said;
+    int Hushed = 0;
+    void Prepare(const QStringList&, const QString&) override {}
+    void Say(const QString& word, const QString&) override { Said << word; }
+    int PendingMs() const override { return 0; }
+    void Hush() override { ++Hushed; }
+};
+
+class TFakeOutput : public ISoundOutput {
+public:
+    explicit TFakeOutput(TFakeVoice& voice) : FVoice(voice) {}
+    void Play(int) override {}
+    void Stop() override {}
+    IVoiceOutput* Voice() override { return &FVoice; }
+
+private:
+    TFakeVoice& FVoice;
+};
+
+// The main window with the settings given, dealt in order (card n pairs with card n + 24),
+// waits passing fifty times faster than real time, the voice a fake.
+struct TFixture {
+    TFreshConfig Config;
+    TFakeVoice Voice;
+    std::unique_ptr<TForm1> Form;
+    QTimer Waker;
+    explicit TFixture(const QByteArray& settings) {
+        Config.Write(settings);
+        Start();
+        Waker.start(2);
+    }
+    // The window made afresh, as after a restart.
+    void Start() {
+        Form.reset();
+        Form = std::make_unique<TForm1>();
+        Form->Game->Rng = std::make_unique<TFixedRandom>(0);
+        Form->Game->Deal();
+        Form->Game->Timer1Off();
+        Form->Player = std::make_unique<TFakeOutput>(Voice);
+        Form->ClipPlayer = [this](int n) { Form->Player->Play(n); };
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        Form->Clock.TickCount = [clock] { return quint32(clock->elapsed() * 50); };
+    }
+    void ClickCard(int n) {
+        QTest::mouseClick(&Form->Board->Card(n), Qt::LeftButton, {}, QPoint(37, 43));
+    }
+    QString NameOf(int n) const {
+        return FaceName(Form->Game->Cards[size_t(n)].Tag) + QLatin1Char('!');
+    }
+    // A mismatch (cards 2 and 3) and a pair (cards 4 and 28); the names said meanwhile.
+    QStringList PlayTwoTurns() {
+        Voice.Said.clear();
+        for (int n : {2, 3, 4, 28})
+            ClickCard(n);
+        return Voice.Said;
+    }
+};
+
+} // namespace
+
+class MainWindowSpeechTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TSessionBus> FBus;
+
+private slots:
+    void initTestCase() {
+        // Before anything asks the session bus: the window's watch then asks this one.
+        FBus = std::make_unique<TSessionBus>();
+        if (FBus->Address().isEmpty())
+            QSKIP("dbus-daemon is not installed");
+    }
+    void cleanupTestCase() { FBus.reset(); }
+
+    // What the settings file holds decides at start-up: every turned card is said in order
+    // only with SayNames stored on and sound on; off, missing or unreadable means silence.
+    void storedSwitchIsHonoured_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("stored on") << QByteArray("[Settings]\nSayNames=1\n") << true;
+        QTest::newRow("never stored") << QByteArray() << false;
+        QTest::newRow("stored off") << QByteArray("[Settings]\nSayNames=0\n") << false;
+        QTest::newRow("on, sound off") << QByteArray("[Settings]\nSayNames=1\nSound=0\n") << false;
+    }
+    void storedSwitchIsHonoured() {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, said);
+        TFixture f(settings);
+        const QStringList names = {f.NameOf(2), f.NameOf(3), f.NameOf(4), f.NameOf(28)};
+        QCOMPARE(f.PlayTwoTurns(), said ? names : QStringList());
+        // And again after a restart.
+        f.Start();
+        QCOMPARE(f.PlayTwoTurns(), said ? names : QStringList());
+    }
+
+    // The sound button silences the names at once, and brings them back.
+    void soundButtonSilencesNames() {
+        TFixture f("[Settings]\nSayNames=1\n");
+        f.ClickCard(2);
+        QCOMPARE(f.Voice.Said.size(), 1);
+        f.Form->Image3Click();
+        QCOMPARE(f.Voice.Hushed, 1);
+        f.ClickCard(3);
+        QCOMPARE(f.Voice.Said.size(), 1);
+        f.Form->Image3Click();
+        f.ClickCard(4);
+        QCOMPARE(f.Voice.Said, QStringList({f.NameOf(2), f.NameOf(4)}));
+    }
+
+    // While a screen reader runs the game leaves the speaking to it, from the start or
+    // from the moment it starts, and speaks again once it has gone.
+    void screenReaderIsNotSpokenOver() {
+        TStatus status;
+        QDBusConnection bus = FBus->Serve(status, QStringLiteral("reader"));
+        status.Set(bus, true);
+        TFixture f("[Settings]\nSayNames=1\n");
+        QTest::qWait(300); // the watch's question is answered
+        QCOMPARE(f.PlayTwoTurns(), QStringList());
+        status.Set(bus, false);
+        QTRY_VERIFY(!f.PlayTwoTurns().isEmpty());
+        status.Set(bus, true);
+        QTRY_COMPARE(f.Voice.Hushed, 1);
+        QCOMPARE(f.PlayTwoTurns(), QStringList());
+        bus.unregisterService(QStringLiteral("org.a11y.Bus"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("reader"));
+    }
+};
+
+QTEST_MAIN(MainWindowSpeechTest)
+#include "tst_mainwindow.moc"
