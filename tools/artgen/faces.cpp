@@ -165,7 +165,7 @@ void RenderFaces(const ArtContext& ctx) {
         PaintDisc(p);
         PaintCreature(p, RenderCreature(ctx, c), c, r);
         if (i == 0) {
-            Sparkle(p, {8.5, 9.5}, 4);
+            Sparkle(p, {40, 6.5}, 3.5);
             Sparkle(p, {13, 61}, 4.5);
             Sparkle(p, {64.5, 10}, 3.5);
             Sparkle(p, {63, 63}, 3.5);

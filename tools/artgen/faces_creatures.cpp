@@ -125,14 +125,14 @@ void BoldSpots(QImage& art) {
 }
 
 const Creature Creatures[25] = {
-    {"Unicorn", 0, "unicorn.svg", nullptr, 66, {1, 2}},
+    {"Unicorn", 0, "unicorn.svg", nullptr, 66, {1, 0}, 115},
     {"Ant", 0x1F41C, nullptr, nullptr, 56, {0, 0}},
     {"Bee", 0, "bee.svg", nullptr, 60, {0, 2}},
     {"Cat", 0, "cat.svg", nullptr, 62, {0, 1}},
     {"Deer", 0x1F98C, nullptr, nullptr, 60, {0, 0}},
-    {"Elephant", 0, "elephant.svg", nullptr, 62, {0, 0}, 150},
+    {"Elephant", 0, "elephant.svg", nullptr, 62, {0, 0}, 120},
     {"Fox", 0x1F98A, nullptr, nullptr, 56, {0, 0}},
-    {"Goose", 0, "goose.svg", nullptr, 68, {0, 0}},
+    {"Goose", 0, "goose.svg", nullptr, 68, {0, 0}, 170},
     {"Hippo", 0x1F99B, nullptr, HippoColours, 62, {0, 0}, 150},
     {"Iguana", 0, "iguana.svg", nullptr, 64, {0, 0}},
     {"Jellyfish", 0x1FABC, nullptr, nullptr, 58, {0, 0}},
@@ -147,7 +147,7 @@ const Creature Creatures[25] = {
     {"Snail", 0x1F40C, nullptr, nullptr, 58, {0, 0}},
     {"Turtle", 0x1F422, nullptr, nullptr, 58, {0, 0}},
     {"Vulture", 0, "vulture.svg", nullptr, 60, {0, 0}},
-    {"Wolf", 0, "wolf.svg", nullptr, 64, {0, 0}, 150},
+    {"Wolf", 0, "wolf.svg", nullptr, 64, {0, 0}, 110},
     {"Yak", 0, "yak.svg", nullptr, 60, {0, 0}},
     {"Zebra", 0x1F993, nullptr, nullptr, 56, {0, 0}},
 };

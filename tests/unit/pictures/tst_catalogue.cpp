@@ -82,6 +82,18 @@ bool KeyPixelsDoubled(const QImage& picture, const QImage& sharp) {
     return true;
 }
 
+// How far, in RGB steps, a colour lies from every mix of the two colours a and b.
+qreal DistanceToBlend(QRgb c, QRgb a, QRgb b) {
+    const qreal d[3] = {qreal(qRed(b) - qRed(a)), qreal(qGreen(b) - qGreen(a)),
+                        qreal(qBlue(b) - qBlue(a))};
+    const qreal v[3] = {qreal(qRed(c) - qRed(a)), qreal(qGreen(c) - qGreen(a)),
+                        qreal(qBlue(c) - qBlue(a))};
+    const qreal t = std::clamp((v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) /
+                                   (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]),
+                               0.0, 1.0);
+    return std::hypot(v[0] - t * d[0], v[1] - t * d[1], v[2] - t * d[2]);
+}
+
 QVector<QRect> Rects(const QString& shape) {
     QFile file(Art + QStringLiteral("/shapes/") + shape);
     return file.open(QIODevice::ReadOnly) ? Toolkit::LoadShape(file.readAll()) : QVector<QRect>();
@@ -313,6 +325,28 @@ private slots:
         QCOMPARE(top, 72 * ratio);
         QVERIFY2(bottom >= 81 * ratio && bottom < 84 * ratio, qPrintable(QString::number(bottom)));
         QVERIFY(inked > 10 * ratio * ratio);
+    }
+
+    // Nothing of the creature, its halo or its branch reaches into the name's rows:
+    // there every pixel is cream, ink, the initial's red or a blend of cream with one of them.
+    void NamesStandOnClearCream_data() { NamesStandInTheirRows_data(); }
+    void NamesStandOnClearCream() {
+        QFETCH(int, face);
+        QFETCH(int, ratio);
+        const QImage card = Load(Item("kepek", face, 2, ratio));
+        const QRgb inks[] = {qRgb(64, 55, 19), qRgb(217, 52, 2)};
+        for (int y = 72 * ratio; y < 84 * ratio; ++y)
+            for (int x = 3 * ratio; x < 71 * ratio; ++x) {
+                const QRgb c = card.pixel(x, y);
+                qreal nearest = 1e9;
+                for (QRgb ink : inks)
+                    nearest = std::min(nearest, DistanceToBlend(c, Cream, ink));
+                if (nearest > 24)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+            }
     }
 
     // At twice the density each outline keeps its rows' spans, every end within a
