@@ -89,9 +89,10 @@ namespace {
 // The engines keep their state in globals, so every synthesizer of the process shares one
 // of each, loaded once and kept to the end of the run (eSpeak NG's own end joins a thread
 // that a synchronous engine never wakes), and renders under one lock.
+// Never destroyed: what the engines allocated stays theirs until the process ends.
 std::mutex EnginesMutex;
-std::map<QString, std::unique_ptr<TSynthesizer::TEspeak>> Espeaks;
-std::map<QString, std::unique_ptr<TSynthesizer::TFlite>> Flites;
+auto& Espeaks = *new std::map<QString, std::unique_ptr<TSynthesizer::TEspeak>>;
+auto& Flites = *new std::map<QString, std::unique_ptr<TSynthesizer::TFlite>>;
 
 } // namespace
 

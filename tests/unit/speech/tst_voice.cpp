@@ -121,6 +121,9 @@ private slots:
                  qPrintable(QStringLiteral("heard %1 of %2 ms")
                                 .arg((said.End - said.Start) * 1000 / Rate)
                                 .arg(expected * 1000 / Rate)));
+        qInfo("%s: click at 0, name %lld..%lld ms, clip from %lld ms", qPrintable(word),
+              (said.Start - clickAt) * 1000 / Rate, (said.End - clickAt) * 1000 / Rate,
+              (tuneAt - clickAt) * 1000 / Rate);
         // The name follows the click closely and the clip follows the name closely.
         QVERIFY2(said.Start - clickEnd < Rate / 5, qPrintable(Span(said)));
         QVERIFY2(tuneAt - said.End < Rate * 2 / 5, qPrintable(Span(said)));
