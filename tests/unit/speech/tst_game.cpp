@@ -224,7 +224,15 @@ private slots:
             const qint64 mark = FRecorder->Frames();
             const auto turn = player.PlayTurn(false);
             QVERIFY(turn);
-            QVERIFY(player.WaitForOutcome(*turn));
+            // With two long names queued the turn's wait lasts up to about 2.3 s, longer
+            // than the board reader's usual patience.
+            QElapsedTimer outcome;
+            outcome.start();
+            const int expected = turn->Pair() ? Empty : Back;
+            for (int n : {turn->First, turn->Second})
+                QVERIFY(reader.WaitFor(
+                    n, [expected](int shown) { return shown == expected; }, 6000));
+            const qint64 waited = outcome.elapsed();
             if (turn->Unicorns()) {
                 QTRY_VERIFY_WITH_TIMEOUT(!UnicornDialog().isEmpty(), 5000);
             }
@@ -257,8 +265,9 @@ private slots:
                                     .arg(what)
                                     .arg(heard * 1000 / Rate)
                                     .arg(both * 1000 / Rate)));
-            qInfo("%s: names %lld ms heard of %lld ms", qPrintable(what), heard * 1000 / Rate,
-                  both * 1000 / Rate);
+            qInfo("%s: names %lld ms heard of %lld ms; the turn ended %lld ms after the second "
+                  "face showed",
+                  qPrintable(what), heard * 1000 / Rate, both * 1000 / Rate, waited);
             if (turn->Pair())
                 QVERIFY2(namesTo - names.last().End < Rate * 2 / 5,
                          qPrintable(what + QStringLiteral(": the clip follows the name")));
