@@ -248,7 +248,15 @@ private slots:
             if (turn->Pair()) {
                 const QByteArray tune = Streamed(turn->Unicorns() ? 2 : 1);
                 const qint64 tuneAt = FRecorder->Find(tune, mark);
-                QVERIFY2(tuneAt > namesFrom, qPrintable(what + QStringLiteral(": the clip whole")));
+                const auto [startAt, kept] = FRecorder->LongestStart(tune, mark);
+                QVERIFY2(tuneAt > namesFrom,
+                         qPrintable(QStringLiteral("%1: the clip whole after the names; its "
+                                                   "longest whole start %2 ms at %3 ms, the "
+                                                   "names from %4 ms")
+                                        .arg(what)
+                                        .arg(kept * 1000 / Rate)
+                                        .arg((startAt - clickAt) * 1000 / Rate)
+                                        .arg((namesFrom - clickAt) * 1000 / Rate)));
                 namesTo = tuneAt;
                 // Nothing after the clip but silence.
                 QVERIFY(FRecorder->Segments(tuneAt + tune.size() / 4 + Rate / 100).isEmpty());
