@@ -6,6 +6,7 @@
 TGame::TGame(TGameClock& clock, TRoundHost* host, TBoardShape shape)
     : Shape(shape.Valid() ? shape : StandardBoard), Time(clock), Host(host) {
     Time.Tick = [this] { Timer1Timer(); };
+    NextShape = Shape;
     MakeCards();
     Timer1On();
 }
@@ -29,7 +30,7 @@ void TGame::InitGame() {
 void TGame::SetShape(TBoardShape shape) {
     if (Busy || !shape.Valid())
         return;
-    Shape = shape;
+    Shape = NextShape = shape;
     MakeCards();
     emit ShapeChanged();
     ResetBoard();
@@ -41,6 +42,7 @@ void TGame::SetFace(TKartya& card, qint32 face) {
 }
 
 void TGame::FlipUp(TKartya& card) {
+    Untouched = false;
     FirstCard = SecondCard;
     SecondCard = &card;
     ++OpenCount;
@@ -81,15 +83,24 @@ void TGame::Deal() {
     const int pairs = Shape.Pairs();
     for (int n = 1; n <= count; ++n)
         Cards[size_t(n)].Tag = -1;
+    // A smaller board takes its creatures at random from all there are, none twice; the
+    // whole board has room for every one of them.
+    std::vector<qint32> faces(static_cast<size_t>(Faces));
+    for (qint32 f = 0; f < Faces; ++f)
+        faces[size_t(f)] = f + 1;
+    if (pairs < Faces)
+        for (qint32 i = 0; i < pairs; ++i)
+            std::swap(faces[size_t(i)], faces[size_t(i + Draw(Faces - i))]);
     const qint32 u = Draw(pairs) + 1;
     for (int pass = 0; pass < 2; ++pass) {
         for (qint32 i = 1; i <= pairs; ++i) {
             int p = Draw(count) + 1;
             while (Cards[size_t(p)].Tag != -1)
                 p = p == count ? 1 : p + 1;
-            SetFace(Cards[size_t(p)], i == u ? 0 : i);
+            SetFace(Cards[size_t(p)], i == u ? 0 : faces[size_t(i - 1)]);
         }
     }
+    Untouched = true;
     emit Dealt();
 }
 
@@ -180,15 +191,13 @@ void TGame::EvaluatePair() {
 void TGame::EndRound() {
     emit RoundOver(Score);
     if (!Host) {
-        ResetBoard();
-        Deal();
+        NextBoard();
         return;
     }
     if (!Host->Admits(Score)) {
         if (Host->PlayAgain(Score)) {
             Timer1On();
-            ResetBoard();
-            Deal();
+            NextBoard();
         } else {
             Host->Quit();
         }
@@ -197,8 +206,7 @@ void TGame::EndRound() {
     Host->EnterHighScore(Score);
     PlayClip(3);
     Host->ShowHighScores();
-    ResetBoard();
-    Deal();
+    NextBoard();
 }
 
 void TGame::ResetBoard() {
@@ -221,6 +229,19 @@ void TGame::ResetBoard() {
 void TGame::NewRound() {
     if (Busy)
         return;
+    NextBoard();
+}
+
+void TGame::SetNextShape(TBoardShape shape) {
+    if (shape.Valid())
+        NextShape = shape;
+}
+
+void TGame::NextBoard() {
+    if (NextShape.Valid() && NextShape != Shape) {
+        SetShape(NextShape);
+        return;
+    }
     ResetBoard();
     Deal();
 }

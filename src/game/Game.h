@@ -35,6 +35,12 @@ public:
     bool SoundOn = true;
     // True while a pair is evaluated: the board must not be reset under it.
     bool Busy = false;
+    // No card has been turned since the last deal.
+    bool Untouched = true;
+    // The shape every new round is dealt on; the round in play keeps its own.
+    TBoardShape NextShape = StandardBoard;
+    // The creatures there are to deal from.
+    static constexpr qint32 Faces = 24;
 
     // Seams: replaced by tests.
     TClock Clock = SteadyClock();
@@ -85,8 +91,11 @@ public:
     // Every card face down and on the board again, the busy flag clear, the counters
     // of a fresh round. Faces and the countdown are left alone.
     void ResetBoard();
-    // ResetBoard, then Deal: the New game command. Not while Busy.
+    // ResetBoard, then Deal, on NextShape if that is another: the New game command. Not
+    // while Busy.
     void NewRound();
+    // The shape of the rounds to come, from the next new round on. Ignored if not Valid().
+    void SetNextShape(TBoardShape shape);
 
     // The card a move in a direction reaches from card `from`, or `from` at an edge.
     // Left and Right follow the numbers, Up and Down the column (else the nearest card
@@ -122,6 +131,8 @@ signals:
 
 private:
     qint32 Draw(qint32 n);
+    // A new round: on NextShape if that is another, else on the same board.
+    void NextBoard();
     void MakeCards();
     void SetBusy(bool busy);
 };

@@ -8,6 +8,9 @@ struct TPictureLists {
     Toolkit::BitmapList hatlapok;   // 4 card backs; 2 is the one in use
     Toolkit::BitmapList gombok;     // 18 button faces
     Toolkit::BitmapList szamjegyek; // 10 digit glyphs
+    // The settings button's glyphs (0 at rest, 1 under the pointer) and the boards of
+    // 12, 24 and 48 cards (2 to 4).
+    Toolkit::BitmapList Settings;
 };
 
 // Decodes every picture once; the result never changes.

@@ -14,14 +14,15 @@ struct TSkinSource {
     const char* Shape;
 };
 
-// The five 300 x 180 dialogs share one outline, the two 300 x 300 ones another.
-constexpr std::array<TSkinSource, 6> Sources{{
+// The 300 x 180 dialogs share one outline, the 300 x 300 ones another.
+constexpr std::array<TSkinSource, 7> Sources{{
     {":/skins/main.bmp", ":/shapes/main.shape"},
     {":/skins/pause.bmp", ":/shapes/small.shape"},
     {":/skins/info.bmp", ":/shapes/small.shape"},
     {":/skins/question.bmp", ":/shapes/small.shape"},
     {":/skins/scores.bmp", ":/shapes/large.shape"},
     {":/skins/about.bmp", ":/shapes/large.shape"},
+    {":/skins/settings.bmp", ":/shapes/large.shape"},
 }};
 
 const TSkinSource& Source(TSkinId id) {

@@ -4,7 +4,7 @@
 #include <QImage>
 
 // The skin pictures of the windows. Several windows share one picture.
-enum class TSkinId { Main, Pause, Info, Question, Scores, About };
+enum class TSkinId { Main, Pause, Info, Question, Scores, About, Settings };
 
 // A window's skin and the stored shape cut from it.
 struct TSkin {

@@ -42,6 +42,10 @@ TForm3::TForm3(QWidget* owner) : TDialogFrame(owner, QSize(300, 300)) {
                          QRect(102, 256, 100, 25));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     SetTabOrder({Button1});
+    // Made last, so the rows keep their places among the children.
+    Board = MakeLabel(this, "Board", 20, 262, QStringLiteral("48 cards"));
+    Board->SetPixelSize(11);
+    Board->SetAlignment(Qt::AlignLeft);
 }
 
 TForm3::~TForm3() {

@@ -24,6 +24,8 @@ public:
     std::array<Toolkit::TShadowLabel*, Rows> Ranks{};
     std::array<Toolkit::TShadowLabel*, Rows> Scores{};
     Toolkit::TDialogButton* Button1;
+    // Which board's table it is: "12 cards", beside the button.
+    Toolkit::TShadowLabel* Board;
 
     // Ends the dialog with OK.
     void Button1Click();

@@ -6,6 +6,7 @@ void ShowHighScores(TForm3& form3, const THighScoreList& table, QTimer& timer1) 
         form3.Names[row - 1]->SetCaption(table.Entry(row).Nev);
         form3.Scores[row - 1]->SetCaption(QString::number(table.Entry(row).Pont));
     }
+    form3.Board->SetCaption(QStringLiteral("%1 cards").arg(table.Cards()));
     if (form3.ShowModal() == Toolkit::mrOk && !timer1.isActive())
         timer1.start();
 }

@@ -7,7 +7,8 @@
 
 #include <QTimer>
 
-// Fills the table dialog from the table, row i with entry i, and shows it. The countdown
+// Fills the table dialog from the table, row i with entry i and the board's size beside
+// the button, and shows it. The countdown
 // stands still while it is open and runs again only when it is closed with its button.
 void ShowHighScores(TForm3& form3, const THighScoreList& table, QTimer& timer1);
 

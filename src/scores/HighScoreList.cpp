@@ -1,5 +1,7 @@
 #include "HighScoreList.h"
 
+#include "GameSettings.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -20,10 +22,11 @@ void SortTable(QList<TRekord>& table) {
 }
 
 // The stored table, sorted; the first value that cannot be read goes into `failure`.
-QList<TRekord> ReadTable(const TSettingsView& view, std::optional<ERegistryException>& failure) {
+QList<TRekord> ReadTable(const TSettingsView& view, int cards,
+                         std::optional<ERegistryException>& failure) {
     QList<TRekord> items;
     for (int position = 1; position <= THighScoreList::Size; ++position) {
-        TRekord entry = THighScoreList::DefaultEntry(position);
+        TRekord entry = THighScoreList::DefaultEntry(position, cards);
         try {
             entry.Pont = view.ReadNumber(ScoreKey(position), entry.Pont);
         } catch (const ERegistryException& e) {
@@ -50,14 +53,15 @@ int CompareByScore(const TRekord& a, const TRekord& b) {
     return a.Pont == b.Pont ? 0 : 1;
 }
 
-THighScoreList::THighScoreList(const TSettingsStore& store) : FStore(store) {
+THighScoreList::THighScoreList(const TSettingsStore& store, int cards)
+    : FStore(store), FCards(cards), FSection(HighScoresSectionOf(cards)) {
     for (int position = 1; position <= Size; ++position)
-        FItems.append(DefaultEntry(position));
+        FItems.append(DefaultEntry(position, FCards));
     SortTable(FItems);
 }
 
-TRekord THighScoreList::DefaultEntry(int position) {
-    return TRekord(QStringLiteral("Quarnhelm"), position * 40);
+TRekord THighScoreList::DefaultEntry(int position, int cards) {
+    return TRekord(QStringLiteral("Quarnhelm"), position * 40 * cards / 48);
 }
 
 bool THighScoreList::Admits(qint32 score) const {
@@ -66,7 +70,7 @@ bool THighScoreList::Admits(qint32 score) const {
 
 void THighScoreList::LoadHighScores() {
     std::optional<ERegistryException> failure;
-    FItems = ReadTable(FStore.View(HighScoresSection), failure);
+    FItems = ReadTable(FStore.View(FSection), FCards, failure);
     if (failure)
         throw *failure;
 }
@@ -93,7 +97,8 @@ void THighScoreList::AddHighScore(const QString& name, qint32 score) {
 
 void THighScoreList::SaveHighScores() {
     const TTable mine = FItems;
-    Merge([&mine](TTable& stored) {
+    const int cards = FCards;
+    Merge([&mine, cards](TTable& stored) {
         // Counted with repeats: two equal entries here and one stored add one more.
         TTable unmatched = stored, extra;
         for (const TRekord& entry : mine) {
@@ -107,7 +112,7 @@ void THighScoreList::SaveHighScores() {
         }
         stored.append(extra);
         SortTable(stored);
-        stored.resize(Size, DefaultEntry(Size));
+        stored.resize(Size, DefaultEntry(Size, cards));
     });
 }
 
@@ -119,11 +124,11 @@ void THighScoreList::Insert(TTable& table, const TRekord& entry) {
 
 void THighScoreList::Merge(const std::function<void(TTable&)>& merge) {
     TTable merged;
-    FStore.Update(HighScoresSection, [&](const TSettingsView& view) {
+    FStore.Update(FSection, [&](const TSettingsView& view) {
         // A stored value that cannot be read gives way to its default, as at start-up; the
         // save then replaces it.
         std::optional<ERegistryException> ignored;
-        merged = ReadTable(view, ignored);
+        merged = ReadTable(view, FCards, ignored);
         merge(merged);
         TSettingsBatch batch;
         for (int position = 1; position <= Size; ++position) {

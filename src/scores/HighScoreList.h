@@ -18,8 +18,8 @@ public:
 // The table's order: -1 when a scores more than b, 0 when equal, 1 when less.
 int CompareByScore(const TRekord& a, const TRekord& b);
 
-// The ten best scores, position 1 the highest, kept in the store's HighScores section as
-// "nev1".."nev10" and "pont1".."pont10".
+// The ten best scores of one board size, position 1 the highest, kept in that board's
+// section of the store (HighScoresSectionOf) as "nev1".."nev10" and "pont1".."pont10".
 //
 // Start-up: construct it on the store (it then holds the default table) and call
 // LoadHighScores inside a try block. When it throws, the table is complete all the same;
@@ -29,8 +29,12 @@ class THighScoreList {
 public:
     static constexpr int Size = 10;
 
-    // The default table until loaded; the store must outlive the table.
-    explicit THighScoreList(const TSettingsStore& store);
+    // The default table of a board of `cards` cards until loaded; the store must outlive
+    // the table.
+    explicit THighScoreList(const TSettingsStore& store, int cards = 48);
+
+    // The number of cards of the board whose table this is.
+    int Cards() const { return FCards; }
 
     int Count() const { return int(FItems.size()); }
     // The entry at position 1 to 10.
@@ -53,8 +57,9 @@ public:
     // throws "Failed to set data for 'nev1'" when it fails, and this table stays as it was.
     void SaveHighScores();
 
-    // What stands in for a missing entry at a position.
-    static TRekord DefaultEntry(int position);
+    // What stands in for a missing entry at a position: the 48-card table's scores, in
+    // proportion to the board's cards, so a child on a small board can enter it too.
+    static TRekord DefaultEntry(int position, int cards = 48);
 
 private:
     using TTable = QList<TRekord>;
@@ -64,5 +69,7 @@ private:
     void Merge(const std::function<void(TTable&)>& merge);
 
     const TSettingsStore& FStore;
+    int FCards;
+    QString FSection;
     QList<TRekord> FItems;
 };

@@ -67,6 +67,10 @@ void TDialogFrame::SetModalResult(int result) {
 }
 
 void TDialogFrame::SetTabOrder(std::initializer_list<QWidget*> controls) {
+    SetTabOrder(QList<QWidget*>(controls));
+}
+
+void TDialogFrame::SetTabOrder(const QList<QWidget*>& controls) {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
         if (previous)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QSize>
@@ -47,6 +48,7 @@ public:
     // The tab positions, lowest first. The first takes the focus on the first
     // showing; afterwards the control that had it when the dialog was hidden.
     void SetTabOrder(std::initializer_list<QWidget*> controls);
+    void SetTabOrder(const QList<QWidget*>& controls);
 
     // Where a dialog not yet shown is placed: centred over the owner's outer
     // rectangle, integer division, negative coordinates clamped to 0.

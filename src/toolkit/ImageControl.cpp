@@ -24,9 +24,18 @@ void ImageControl::SetTransparent(bool transparent) {
     Rebuild();
 }
 
+void ImageControl::SetZoom(int zoom) {
+    if (zoom < 1 || zoom == FZoom)
+        return;
+    FZoom = zoom;
+    if (!FPicture.isNull())
+        resize(FPicture.size() * FZoom);
+    Rebuild();
+}
+
 void ImageControl::Rebuild() {
     FDrawnRatio = devicePixelRatioF();
-    FDrawn = PicturePixmap(FPicture, FTransparent, FDrawnRatio);
+    FDrawn = PicturePixmap(FPicture, FTransparent, FDrawnRatio * FZoom);
     update();
 }
 
@@ -37,11 +46,18 @@ void ImageControl::Click() {
 void ImageControl::paintEvent(QPaintEvent*) {
     // Moved to a screen of another density since the picture was set.
     if (FDrawnRatio != devicePixelRatioF())
-        FDrawn = PicturePixmap(FPicture, FTransparent, FDrawnRatio = devicePixelRatioF());
+        FDrawn = PicturePixmap(FPicture, FTransparent, (FDrawnRatio = devicePixelRatioF()) * FZoom);
     if (FDrawn.isNull())
         return;
     QPainter painter(this);
-    DrawPicture(painter, QPointF(0, 0), FPicture, FDrawn);
+    if (FZoom == 1) {
+        DrawPicture(painter, QPointF(0, 0), FPicture, FDrawn);
+        return;
+    }
+    // Without a sharp copy the picture itself is enlarged.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(FPicture.size() * FZoom)), FDrawn,
+                       QRectF(FDrawn.rect()));
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

@@ -9,7 +9,8 @@ namespace Toolkit {
 // A picture on its parent. With Transparent on, pixels of the picture's key
 // colour (its bottom-left pixel) are not painted, so the parent shows there.
 // On a scaled screen it draws the picture's copy at twice the density where
-// there is one; its size, its hit area and Picture() stay the picture's own.
+// there is one; its size, its hit area and Picture() stay the picture's own (or that
+// times its zoom).
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,11 @@ public:
 
     void SetTransparent(bool transparent);
     bool Transparent() const { return FTransparent; }
+
+    // Draws the picture `zoom` times its own size, from its copy at twice the density
+    // where there is one, so 2 stays sharp. The control's size follows; Picture() stays.
+    void SetZoom(int zoom);
+    int Zoom() const { return FZoom; }
 
     // Entered when the left button is pressed and released on the control.
     virtual void Click();
@@ -44,6 +50,7 @@ private:
     qreal FDrawnRatio = 0; // the device pixel ratio FDrawn was made for
     bool FTransparent = false;
     bool FPressed = false;
+    int FZoom = 1;
 };
 
 } // namespace Toolkit

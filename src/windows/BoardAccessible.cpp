@@ -156,8 +156,10 @@ QAccessibleInterface* BoardFactory(const QString& key, QObject* object) {
     }
     if (key == QLatin1String("Toolkit::TSmallButton")) {
         auto* button = static_cast<Toolkit::TSmallButton*>(object);
-        const QString name =
-            button == form->gomb_kilep ? QStringLiteral("Exit") : QStringLiteral("Minimise");
+        const QString name = button == form->gomb_kilep ? QStringLiteral("Exit")
+                             : button == form->SettingsButton
+                                 ? QStringLiteral("Settings for grown-ups")
+                                 : QStringLiteral("Minimise");
         return new TPressableAccessible(
             button, QAccessible::Button, [name] { return name; },
             [button] { emit button->Clicked(); });

@@ -25,9 +25,10 @@ TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
     // The column in the tab order, then the cards in their order: only the current one
     // takes the focus, so Tab leaves the board in one step.
     for (QWidget* command :
-         {static_cast<QWidget*>(form.new_), static_cast<QWidget*>(form.LMDMMButton4),
-          static_cast<QWidget*>(form.Image3), static_cast<QWidget*>(form.LMDMMButton3),
-          static_cast<QWidget*>(form.LMDMMButton1), static_cast<QWidget*>(form.LMDMMButton2)})
+         {static_cast<QWidget*>(form.SettingsButton), static_cast<QWidget*>(form.new_),
+          static_cast<QWidget*>(form.LMDMMButton4), static_cast<QWidget*>(form.Image3),
+          static_cast<QWidget*>(form.LMDMMButton3), static_cast<QWidget*>(form.LMDMMButton1),
+          static_cast<QWidget*>(form.LMDMMButton2)})
         if (command) {
             command->setFocusPolicy(Qt::TabFocus);
             command->installEventFilter(this);
@@ -50,6 +51,7 @@ TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
     AddShortcut(QKeyCombination(Qt::Key_M), form.Image3);
     AddShortcut(QKeyCombination(Qt::Key_F1), form.LMDMMButton1);
     AddShortcut(Qt::CTRL | Qt::Key_Q, form.gomb_kilep);
+    AddShortcut(Qt::CTRL | Qt::Key_Comma, form.SettingsButton);
     if (form.Image3)
         connect(form.Image3, &Toolkit::ImageControl::Clicked, this, [image = form.Image3] {
             // After the switch's handler, which may end early on a store error.
@@ -179,13 +181,19 @@ bool TBoardKeys::CommandKey(QWidget* command, QKeyEvent* key) {
             ShowKeyboard();
         else if (auto* image = qobject_cast<Toolkit::ImageControl*>(command))
             Toolkit::RunHandler([image] { image->Click(); });
+        else if (auto* small = qobject_cast<Toolkit::TSmallButton*>(command))
+            Toolkit::RunHandler([small] { emit small->Clicked(); });
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {
         FKeyboard = true;
-        const qsizetype to = key->key() == Qt::Key_Up ? at - 1 : at + 1;
-        if (to >= 0 && to < FColumn.size())
-            FColumn[to]->setFocus(Qt::OtherFocusReason);
+        // A command that is not there (Visit homepage, turned off) is passed over.
+        const qsizetype step = key->key() == Qt::Key_Up ? -1 : 1;
+        for (qsizetype to = at + step; to >= 0 && to < FColumn.size(); to += step)
+            if (!FColumn[to]->isHidden()) {
+                FColumn[to]->setFocus(Qt::OtherFocusReason);
+                break;
+            }
         UpdateRing();
         return true;
     }

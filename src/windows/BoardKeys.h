@@ -25,13 +25,13 @@ class QWindow;
 // to the start of the next), Up and Down stay in the column, Home and End go to the
 // first and last card; every move skips removed cards and stops at the board's edges.
 //
-// Tab and Shift+Tab go round the board and the command column (New game, High scores,
-// Sound on/off, Pause, About, Visit homepage); in the column Up and Down go to the
-// command above or below, Left back to the board, and Enter or Space clicks the
-// command. The game's shortcuts click their controls: Ctrl+N, Ctrl+H, P, M, F1, Ctrl+Q
-// (the exit button). Keys reach only the active window, so none of these acts while a
-// dialog is open. Screen readers are told when a card turns, leaves or comes back, and
-// when the bonus or the score changes.
+// Tab and Shift+Tab go round the board and the command column (the settings button,
+// New game, High scores, Sound on/off, Pause, About, Visit homepage); in the column Up
+// and Down go to the command above or below, Left back to the board, and Enter or Space
+// clicks the command. The game's shortcuts click their controls: Ctrl+N, Ctrl+H, P, M,
+// F1, Ctrl+Q (the exit button), Ctrl+comma (the settings). Keys reach only the active window, so
+// none of these acts while a dialog is open. Screen readers are told when a card turns, leaves or
+// comes back, and when the bonus or the score changes.
 class TBoardKeys : public QObject {
     Q_OBJECT
 public:

@@ -47,6 +47,7 @@ void TBoardView::MakeCards() {
     const TBoardShape& shape = FGame.Shape;
     for (int n = 1; n <= shape.Count(); ++n) {
         auto* card = new TCardView(&FWindow, FGame, FLists, n);
+        card->SetZoom(ZoomOf(shape));
         card->move(PlaceOf(shape, n).topLeft());
         card->setVisible(!FGame.Cards[size_t(n)].Gone);
         FCards.push_back(card);
@@ -60,8 +61,16 @@ int TBoardView::NumberOf(const QObject* object) const {
     return 0;
 }
 
+int TBoardView::ZoomOf(const TBoardShape& shape) {
+    const bool twice =
+        2 * shape.Columns <= StandardBoard.Columns && 2 * shape.Rows <= StandardBoard.Rows;
+    return twice ? 2 : 1;
+}
+
 QRect TBoardView::PlaceOf(const TBoardShape& shape, int n) {
-    const int left = 14 + (StandardBoard.Columns - shape.Columns) * 78 / 2;
-    const int top = 14 + (StandardBoard.Rows - shape.Rows) * 90 / 2;
-    return {QPoint(left + 78 * shape.ColumnOf(n), top + 90 * shape.RowOf(n)), CardSize};
+    const int zoom = ZoomOf(shape);
+    const int left = 14 + (StandardBoard.Columns - shape.Columns * zoom) * 78 / 2;
+    const int top = 14 + (StandardBoard.Rows - shape.Rows * zoom) * 90 / 2;
+    return {QPoint(left + 78 * zoom * shape.ColumnOf(n), top + 90 * zoom * shape.RowOf(n)),
+            CardSize * zoom};
 }

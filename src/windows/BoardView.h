@@ -43,8 +43,11 @@ public:
     int NumberOf(const QObject* object) const;
 
     static constexpr QSize CardSize{74, 86};
-    // Where card n lies on the window: rows 90 and columns 78 pixels apart, the board
-    // centred on the place of six rows of eight.
+    // How many times their size the cards are shown: twice where the board still fits
+    // the felt so (drawn from the pictures at twice the density), else as they are.
+    static int ZoomOf(const TBoardShape& shape);
+    // Where card n lies on the window: rows 90 and columns 78 pixels apart (times the
+    // zoom), the board centred on the place of six rows of eight.
     static QRect PlaceOf(const TBoardShape& shape, int n);
 
 signals:

@@ -3,11 +3,13 @@
 #include "Commands.h"
 
 #include "Form1.h"
+#include "Form10.h"
 #include "Form2.h"
 #include "Form7.h"
 #include "Form9.h"
 
 #include "scores/SettingsStore.h"
+#include "toolkit/Application.h"
 
 #include "BuildConfig.h"
 
@@ -21,10 +23,9 @@ void TForm1::newClick() {
         return;
     Game->Timer1Off();
     EnsureDialogs();
-    if (Form9->ShowModal() == Toolkit::mrOk) {
-        Game->ResetBoard();
-        Game->Deal();
-    }
+    // On the board the grown-ups chose last, if that is another.
+    if (Form9->ShowModal() == Toolkit::mrOk)
+        Game->NewRound();
     Game->Timer1On();
 }
 
@@ -55,6 +56,9 @@ void TForm1::LMDMMButton1Click() {
 }
 
 void TForm1::Image5Click() {
+    // Turned off by a grown-up: the button is gone, and nothing else may open the browser.
+    if (!Settings.HomepageAllowed())
+        return;
     Game->Timer1Off();
     const QUrl homepage = HomepageAddress();
     // Whether the desktop could open it changes nothing: the game pauses all the same.
@@ -63,6 +67,36 @@ void TForm1::Image5Click() {
     EnsureDialogs();
     if (Form2->ShowModal() == Toolkit::mrOk)
         Game->Timer1On();
+}
+
+void TForm1::SettingsButtonClick() {
+    Game->Timer1Off();
+    EnsureDialogs();
+    bool chosen = false;
+    try {
+        chosen = EditSettings(*Form10, Settings, *SettingsStore);
+    } catch (const ERegistryException& e) {
+        // Not stored, but in effect for this run all the same.
+        chosen = true;
+        Toolkit::ShowError(e.Message());
+    }
+    if (chosen) {
+        ShowHomepageButton();
+        SetSayNames(Settings.SayNames());
+        // Another board comes with the next round; at once if none is under way, or if
+        // the player would rather start afresh now.
+        const TBoardShape wanted = BoardShapeOf(Settings.BoardSize());
+        Game->SetNextShape(wanted);
+        if (wanted != Game->Shape && !Game->Busy &&
+            (Game->Untouched || Form9->ShowModal() == Toolkit::mrOk))
+            Game->NewRound();
+    }
+    Game->Timer1On();
+}
+
+void TForm1::ShowHomepageButton() {
+    if (LMDMMButton2)
+        LMDMMButton2->setVisible(Settings.HomepageAllowed());
 }
 
 bool IsWebAddress(const QUrl& url) {

@@ -23,7 +23,7 @@ void TForm1::BuildControls() {
         button->setObjectName(QLatin1String(name));
         button->move(left, 16);
         button->SetFace(gombok.Item(0));
-        button->SetGlyph(gombok.Item(glyph));
+        button->SetGlyph(glyph < 0 ? Lists.Settings.Item(0) : gombok.Item(glyph));
         connect(button, &Toolkit::TSmallButton::Clicked, this, click);
         connect(button, &Toolkit::TSmallButton::PointerMoved, this, enter);
         connect(button, &Toolkit::TSmallButton::PointerLeft, this, exit);
@@ -34,7 +34,11 @@ void TForm1::BuildControls() {
     gomb_kicsinyit = small("gomb_kicsinyit", 699, 2, &TForm1::gomb_kicsinyitClick,
                            &TForm1::gomb_kicsinyitMouseEnter, &TForm1::gomb_kicsinyitMouseExit);
 
+    SettingsButton = small("SettingsButton", 677, -1, &TForm1::SettingsButtonClick,
+                           &TForm1::SettingsButtonMouseEnter, &TForm1::SettingsButtonMouseExit);
+
     LMDShapeHint1 = new Toolkit::THintStyle(this);
+    LMDShapeHint1->SetHint(SettingsButton, QStringLiteral("Settings for grown-ups"));
 
     struct TCommandButton {
         Toolkit::TPictureButton** Button;
@@ -101,4 +105,12 @@ void TForm1::gomb_kicsinyitMouseEnter() {
 
 void TForm1::gomb_kicsinyitMouseExit() {
     gomb_kicsinyit->SetGlyph(Lists.gombok.Item(2));
+}
+
+void TForm1::SettingsButtonMouseEnter() {
+    SettingsButton->SetGlyph(Lists.Settings.Item(1));
+}
+
+void TForm1::SettingsButtonMouseExit() {
+    SettingsButton->SetGlyph(Lists.Settings.Item(0));
 }

@@ -77,9 +77,9 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     SettingsStore = std::make_unique<TSettingsStore>();
-    HighScoreList = std::make_unique<THighScoreList>(*SettingsStore);
+    HighScoreTables = std::make_unique<THighScoreTables>(*SettingsStore);
     try {
-        HighScoreList->LoadHighScores();
+        HighScoreTables->LoadHighScores();
     } catch (const ERegistryException& e) {
         // The table is complete all the same: what could not be read took its default.
         Toolkit::ShowError(e.Message());
@@ -90,15 +90,29 @@ void TForm1::FormCreate() {
         Game->SoundOn = true;
         Toolkit::ShowError(e.Message());
     }
+    // Last: its reads never report, so a damaged file is reported by the others.
+    Settings.Load(*SettingsStore);
+    Game->SetShape(BoardShapeOf(Settings.BoardSize()));
     Speaker.SetSoundOn(Game->SoundOn);
-    try {
-        SetSayNames(SettingsStore->ReadSwitch(SettingsSection, QStringLiteral("SayNames"), false));
-    } catch (const ERegistryException&) {
-        // A grown-up's choice that cannot be read is simply off until made again.
-    }
+    SetSayNames(Settings.SayNames());
     Game->InitGame();
     Board = std::make_unique<TBoardView>(*this, *Game, Lists);
+    HighScoreList = &HighScoreTables->Table(Game->Shape.Count());
+    connect(Game.get(), &TGame::ShapeChanged, this,
+            [this] { HighScoreList = &HighScoreTables->Table(Game->Shape.Count()); });
     ShowSoundSwitch();
+    ShowHomepageButton();
+}
+
+TBoardShape BoardShapeOf(int cards) {
+    switch (cards) {
+    case 12:
+        return {3, 4};
+    case 24:
+        return {4, 6};
+    default:
+        return StandardBoard;
+    }
 }
 
 void TForm1::ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value) {

@@ -9,7 +9,8 @@
 #include "media/PictureLists.h"
 #include "media/SoundOutput.h"
 #include "media/WaveList.h"
-#include "scores/HighScoreList.h"
+#include "scores/GameSettings.h"
+#include "scores/HighScoreTables.h"
 #include "scores/SettingsStore.h"
 #include "toolkit/HintWindow.h"
 #include "toolkit/ImageControl.h"
@@ -41,7 +42,9 @@ public:
     // machine has no sound module.
     std::unique_ptr<ISoundOutput> Player;
     std::unique_ptr<TSettingsStore> SettingsStore;
-    std::unique_ptr<THighScoreList> HighScoreList;
+    // One table per board size; HighScoreList is the one of the board in play.
+    std::unique_ptr<THighScoreTables> HighScoreTables;
+    THighScoreList* HighScoreList = nullptr;
     TSystemClock Clock;
     // Says the cards' names when the grown-ups switch them on; the game's waits follow it.
     TSpeaker Speaker;
@@ -60,6 +63,8 @@ public:
     // The window's own buttons and the command column (Controls.cpp, Commands.cpp).
     Toolkit::TSmallButton* gomb_kilep = nullptr;
     Toolkit::TSmallButton* gomb_kicsinyit = nullptr;
+    // The grown-ups' settings, left of minimise.
+    Toolkit::TSmallButton* SettingsButton = nullptr;
     Toolkit::TPictureButton* new_ = nullptr;         // New game
     Toolkit::TPictureButton* LMDMMButton4 = nullptr; // High scores
     Toolkit::ImageControl* Image3 = nullptr;         // the sound switch
@@ -69,6 +74,8 @@ public:
     Toolkit::THintStyle* LMDShapeHint1 = nullptr;
     // Hands an address to the desktop's browser without waiting; replaced by tests.
     std::function<bool(const QUrl&)> OpenUrl;
+    // The grown-ups' choices in effect.
+    TGrownUpSettings Settings;
     // Plays a clip of hangok, as the game asks; replaced by tests.
     std::function<void(int)> ClipPlayer;
 
@@ -82,6 +89,13 @@ public:
     void gomb_kicsinyitClick();
     void gomb_kicsinyitMouseEnter();
     void gomb_kicsinyitMouseExit();
+    // Opens the settings with the countdown stopped; what OK chose takes effect at once,
+    // a new board size with the next round.
+    void SettingsButtonClick();
+    void SettingsButtonMouseEnter();
+    void SettingsButtonMouseExit();
+    // The Visit homepage button is there only while the grown-ups allow it.
+    void ShowHomepageButton();
     // The six commands; each stops and restarts Timer1 by its own rule.
     void newClick();
     void Image1Click();
@@ -135,6 +149,9 @@ private:
     bool FPainted = false;
     bool FSoundOpened = false;
 };
+
+// The board a grown-up's choice of cards is dealt on: 3 x 4, 4 x 6, or 6 x 8.
+TBoardShape BoardShapeOf(int cards);
 
 // The one main window of the program.
 extern TForm1* Form1;

@@ -1,5 +1,6 @@
 #include "Windows.h"
 
+#include "Form10.h"
 #include "Form2.h"
 #include "Form5.h"
 #include "Form6.h"
@@ -22,6 +23,7 @@ void CreateDialogs(TForm1& form1) {
     new TForm6(&form1);
     new TForm7(&form1);
     new TForm9(&form1);
+    new TForm10(&form1, form1.Lists);
 }
 
 std::unique_ptr<TForm1> CreateWindows() {

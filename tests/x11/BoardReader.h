@@ -16,12 +16,32 @@ inline QImage Art(const QString& file) {
     return QImage(QStringLiteral(TUMBALO_ART_DIR "/") + file).convertToFormat(QImage::Format_RGB32);
 }
 
+// The board's rows and columns, laid out as the game does: centred on the felt of six
+// rows of eight, cards 78 pixels apart across and 90 down.
+struct TLayout {
+    int Rows = 6, Columns = 8;
+    int Count() const { return Rows * Columns; }
+    // A board that fits the felt twice over shows its cards twice as large.
+    int Zoom() const { return 2 * Columns <= 8 && 2 * Rows <= 6 ? 2 : 1; }
+    // Card n's top left, relative to the main window.
+    QPoint Place(int n) const {
+        const int z = Zoom();
+        return {14 + (8 - Columns * z) * 78 / 2 + 78 * z * ((n - 1) % Columns),
+                14 + (6 - Rows * z) * 90 / 2 + 90 * z * ((n - 1) / Columns)};
+    }
+    QPoint Centre(int n) const { return Place(n) + QPoint(37, 43) * Zoom(); }
+};
+
 class TScreenReader {
 public:
-    explicit TScreenReader(const TGameProcess& game) : FGame(game) {
+    explicit TScreenReader(const TGameProcess& game, TLayout layout = {})
+        : FGame(game), FLayout(layout) {
+        // Twice as large, the cards show the pictures at twice the density as they are.
+        const QString sharp = layout.Zoom() == 2 ? QStringLiteral("@2x") : QString();
         for (int i = 0; i < 25; ++i)
-            FFaces.append(Art(QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
-        FBack = Art(QStringLiteral("hatlapok/2.bmp"));
+            FFaces.append(
+                Art(QStringLiteral("kepek/%1%2.bmp").arg(i, 2, 10, QLatin1Char('0')).arg(sharp)));
+        FBack = Art(QStringLiteral("hatlapok/2%1.bmp").arg(sharp));
         for (int d = 0; d < 10; ++d)
             FDigits.append(Art(QStringLiteral("szamjegyek/%1.bmp").arg(d)));
     }
@@ -29,8 +49,7 @@ public:
     // The face card n shows, Back, or Empty when the card is off the board.
     int CardAt(int n) const {
         const QImage screen = GrabScreen();
-        const QPoint at =
-            FGame.Geometry().topLeft() + QPoint(78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14);
+        const QPoint at = FGame.Geometry().topLeft() + FLayout.Place(n);
         if (Shows(screen, at, FBack))
             return Back;
         for (int i = 0; i < FFaces.size(); ++i)
@@ -80,14 +99,19 @@ private:
         return true;
     }
 
+public:
+    const TLayout& Layout() const { return FLayout; }
+
+private:
     const TGameProcess& FGame;
+    TLayout FLayout;
     QList<QImage> FFaces, FDigits;
     QImage FBack;
 };
 
-// Where card n is, relative to the main window.
+// Where card n of the whole board is, relative to the main window.
 inline QPoint CardCentre(int n) {
-    return {78 * ((n - 1) % 8) + 14 + 37, 90 * ((n - 1) / 8) + 14 + 43};
+    return TLayout{}.Centre(n);
 }
 
 // Plays like a child with a perfect memory, with the mouse and the screen only:
@@ -96,7 +120,7 @@ class TMemoryPlayer {
 public:
     TMemoryPlayer(const TGameProcess& game, const TScreenReader& reader)
         : FGame(game), FReader(reader) {
-        for (int n = 1; n <= 48; ++n)
+        for (int n = 1; n <= reader.Layout().Count(); ++n)
             FUnseen.append(n);
     }
 
@@ -180,7 +204,8 @@ private:
     }
 
     std::optional<int> TurnUp(int n) {
-        FGame.ClickAt(CardCentre(n).x(), CardCentre(n).y());
+        const QPoint centre = FReader.Layout().Centre(n);
+        FGame.ClickAt(centre.x(), centre.y());
         FUnseen.removeOne(n);
         return FReader.WaitFor(n, [](int shown) { return shown >= 0; });
     }

@@ -3,6 +3,8 @@
 #include "BoardReader.h"
 #include "X11Fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -46,9 +48,35 @@ private slots:
         QCOMPARE(reader.Score(), QStringLiteral("010"));
     }
 
-    // A whole board, the unicorn pair with its dialog included, played with the mouse.
+    // A whole board of each size, the unicorn pair with its dialog included, played with
+    // the mouse to the round's end.
+    void AWholeBoard_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("12") << 3 << 4;
+        QTest::newRow("24") << 4 << 6;
+        QTest::newRow("48") << 6 << 8;
+    }
     void AWholeBoard() {
-        const TScreenReader reader(*Game);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        const TLayout layout{rows, columns};
+        if (layout.Count() != 48) {
+            // The grown-ups' choice, as the settings window stores it.
+            Game.reset();
+            Game = std::make_unique<TGameProcess>();
+            QDir().mkpath(Game->ConfigDir() + QStringLiteral("/Quarnhelm"));
+            QFile file(Game->ConfigDir() + QStringLiteral("/Quarnhelm/Tumbalo.conf"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Settings]\nCards=" + QByteArray::number(layout.Count()) + "\n");
+            file.close();
+            QVERIFY(Game->Start());
+        }
+        const TScreenReader reader(*Game, layout);
+        // A smaller board lies in the middle of the felt, its corners bare.
+        const TScreenReader whole(*Game);
+        for (int corner : {1, 8, 41, 48})
+            QCOMPARE(whole.CardAt(corner), layout.Count() < 48 ? Empty : Back);
         TMemoryPlayer player(*Game, reader);
         int expected = 0, mismatches = 0, unicornBonus = -1;
         while (player.CardsLeft() > 0) {
@@ -82,9 +110,16 @@ private slots:
         qInfo("whole board: %d mismatches, unicorn bonus %d, score %d", mismatches, unicornBonus,
               expected);
         QVERIFY(unicornBonus >= 0);
-        for (int n = 1; n <= 48; ++n)
+        for (int n = 1; n <= layout.Count(); ++n)
             QCOMPARE(reader.CardAt(n), Empty);
         QCOMPARE(reader.Bonus(), QStringLiteral("000"));
+        // The round's end: the name entry, as the score makes the table of the board.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^Tumbalo$")})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                .size(),
+            2, 5000);
     }
 };
 

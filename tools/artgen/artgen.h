@@ -34,10 +34,13 @@ void CutCardCorners(QImage& card, int ratio);
 bool IsCardCorner(int x, int y);
 
 // Every renderer writes its list's files below ctx.Out.
-void RenderFaces(const ArtContext& ctx);   // kepek/00.bmp .. kepek/24.bmp
-void RenderBacks(const ArtContext& ctx);   // hatlapok/0.bmp .. hatlapok/2.bmp
-void RenderButtons(const ArtContext& ctx); // gombok/00.bmp .. gombok/17.bmp
-void RenderDigits(const ArtContext& ctx);  // szamjegyek/0.bmp .. szamjegyek/9.bmp
+void RenderFaces(const ArtContext& ctx); // kepek/00.bmp .. kepek/24.bmp
+void RenderBacks(const ArtContext& ctx); // hatlapok/0.bmp .. hatlapok/2.bmp
+// gombok/00.bmp .. gombok/17.bmp, and settings/0.bmp and 1.bmp (the settings button)
+void RenderButtons(const ArtContext& ctx);
+void RenderBoards(const ArtContext& ctx); // settings/2.bmp .. 4.bmp: 12, 24 and 48 cards
+void RenderDigits(const ArtContext& ctx); // szamjegyek/0.bmp .. szamjegyek/9.bmp
 // skins/main.bmp, skins/pause.bmp, skins/info.bmp, skins/question.bmp,
-// skins/scores.bmp, skins/about.bmp, and hatlapok/3.bmp (the pause skin again).
+// skins/scores.bmp, skins/about.bmp, skins/settings.bmp, and hatlapok/3.bmp (the pause
+// skin again).
 void RenderSkins(const ArtContext& ctx);

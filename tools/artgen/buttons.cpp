@@ -22,7 +22,7 @@ constexpr QRgb KnobEdge = qRgb(96, 62, 30);
 const QPointF KnobCentre(10, 10);
 constexpr qreal KnobRadius = 9.0;
 
-enum class KnobMark { BrownCross, RedCross, BrownBar, BlueBar };
+enum class KnobMark { BrownCross, RedCross, BrownBar, BlueBar, BrownCog, BlueCog };
 
 void PaintKnob(QPainter& p) {
     p.setPen(Qt::NoPen);
@@ -78,6 +78,27 @@ QPainterPath KnobMarkLine(KnobMark mark) {
     return line;
 }
 
+// A cog of eight rounded teeth round a hole, for the grown-ups' settings.
+QPainterPath KnobCog() {
+    QPainterPath wheel;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+        // Each tooth: two points out, two points in.
+        const qreal r = (i % 4 == 1 || i % 4 == 2) ? 6.4 : 4.6;
+        const qreal a = qDegreesToRadians(360.0 / (teeth * 4) * (i + 0.5) - 90.0);
+        const QPointF pt = KnobCentre + QPointF(r * qCos(a), r * qSin(a));
+        if (i == 0)
+            wheel.moveTo(pt);
+        else
+            wheel.lineTo(pt);
+    }
+    wheel.closeSubpath();
+    wheel = Grown(wheel, 0.35);
+    QPainterPath hole;
+    hole.addEllipse(KnobCentre, 1.9, 1.9);
+    return wheel.subtracted(hole);
+}
+
 QImage Knob(KnobMark mark, int ratio) {
     Canvas canvas(KnobSize, Scale, QColor(KnobEdge));
     {
@@ -86,8 +107,10 @@ QImage Knob(KnobMark mark, int ratio) {
         p.scale(Scale, Scale);
         PaintKnob(p);
     }
-    const QPainterPath shape = BroadStroke(KnobMarkLine(mark), 2.5, 2.5);
-    const bool carved = mark == KnobMark::BrownCross || mark == KnobMark::BrownBar;
+    const bool cog = mark == KnobMark::BrownCog || mark == KnobMark::BlueCog;
+    const QPainterPath shape = cog ? KnobCog() : BroadStroke(KnobMarkLine(mark), 2.5, 2.5);
+    const bool carved =
+        mark == KnobMark::BrownCross || mark == KnobMark::BrownBar || mark == KnobMark::BrownCog;
     if (carved) {
         // Cut into the wood: a light lip below and right of the groove.
         Over(canvas, Shadow(shape.translated(0.45, 0.55), KnobSize, Scale,
@@ -389,6 +412,10 @@ void Save(const ArtContext& ctx, int index, const QImage& picture) {
     SaveBmp24(ctx, QStringLiteral("gombok/%1.bmp").arg(index, 2, 10, QLatin1Char('0')), picture);
 }
 
+void SaveSettings(const ArtContext& ctx, int index, const QImage& picture) {
+    SaveBmp24(ctx, QStringLiteral("settings/%1.bmp").arg(index), picture);
+}
+
 } // namespace
 
 void RenderButtons(const ArtContext& ctx) {
@@ -397,6 +424,9 @@ void RenderButtons(const ArtContext& ctx) {
     Save(ctx, 1, Knob(KnobMark::RedCross, r));
     Save(ctx, 2, Knob(KnobMark::BrownBar, r));
     Save(ctx, 3, Knob(KnobMark::BlueBar, r));
+    // The settings button's glyphs, beside minimise and exit.
+    SaveSettings(ctx, 0, Knob(KnobMark::BrownCog, r));
+    SaveSettings(ctx, 1, Knob(KnobMark::BlueCog, r));
 
     const QPainterPath note = Note();
     // Struck through, the note stands with its head between the cross's lower

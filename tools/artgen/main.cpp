@@ -30,9 +30,12 @@ struct SheetList {
 // At ratio 2 the sheet shows the copies at twice the density, laid out as at 1.
 int ContactSheet(const QString& out, const QString& png, int ratio) {
     const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
-    const SheetList lists[] = {
-        {"kepek", 25, 2}, {"hatlapok", 4, 1}, {"gombok", 18, 2}, {"szamjegyek", 10, 1}};
-    const QStringList skins = {"main", "pause", "info", "question", "scores", "about"};
+    const SheetList lists[] = {{"kepek", 25, 2},
+                               {"hatlapok", 4, 1},
+                               {"gombok", 18, 2},
+                               {"szamjegyek", 10, 1},
+                               {"settings", 5, 1}};
+    const QStringList skins = {"main", "pause", "info", "question", "scores", "about", "settings"};
     QImage sheet(1600 * ratio, 2000 * ratio, QImage::Format_RGB32);
     sheet.fill(qRgb(60, 60, 70));
     QPainter p(&sheet);
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
         RenderFaces(ctx);
         RenderBacks(ctx);
         RenderButtons(ctx);
+        RenderBoards(ctx);
         RenderDigits(ctx);
         RenderSkins(ctx);
         WriteShape(ctx, QStringLiteral("skins/main.bmp"), QStringLiteral("main.shape"));

@@ -9,6 +9,7 @@ void RenderSkins(const ArtContext& ctx) {
     SaveBmp24(ctx, QStringLiteral("skins/question.bmp"), dialogs.Question);
     SaveBmp24(ctx, QStringLiteral("skins/scores.bmp"), dialogs.Scores);
     SaveBmp24(ctx, QStringLiteral("skins/about.bmp"), dialogs.About);
+    SaveBmp24(ctx, QStringLiteral("skins/settings.bmp"), dialogs.Settings);
     SaveBmp24(ctx, QStringLiteral("hatlapok/3.bmp"),
               LoadOutput(ctx, QStringLiteral("skins/pause.bmp")));
 }

@@ -124,7 +124,7 @@ void CheckSkin(const QImage& skin, const Outline& outline, QRgb key, const char*
 // The finished skins at a ratio.
 QImage PaintMainSkin(int ratio);
 struct DialogSkins {
-    QImage Pause, Info, Question, Scores, About;
+    QImage Pause, Info, Question, Scores, About, Settings;
 };
 DialogSkins PaintDialogSkins(const ArtContext& ctx);
 

@@ -228,6 +228,24 @@ std::vector<EmblemPart> Smile() {
     return {{eyes, Qt::white, QColor()}, {pen.createStroke(mouth), Qt::white, QColor()}};
 }
 
+std::vector<EmblemPart> Cog() {
+    QPainterPath wheel;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+        const double r = (i % 4 == 1 || i % 4 == 2) ? 11.6 : 8.4;
+        const double a = -M_PI / 2 + 2 * M_PI / (teeth * 4) * (i + 0.5);
+        const QPointF pt(DiscX + r * std::cos(a), DiscY + r * std::sin(a));
+        if (i == 0)
+            wheel.moveTo(pt);
+        else
+            wheel.lineTo(pt);
+    }
+    wheel.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(QPointF(DiscX, DiscY), 3.6, 3.6);
+    return {{wheel.subtracted(hole), Qt::white, QColor(150, 80, 10)}};
+}
+
 QImage Finish(const Picture& board, int height, int ratio, QRgb key, const QColor& disc,
               const std::vector<EmblemPart>& emblem, const char* name) {
     const Outline outline = DialogOutline(height, ratio);
@@ -243,6 +261,7 @@ DialogSkins PaintDialogSkins(const ArtContext& ctx) {
     const int r = ctx.Ratio;
     const Picture small = PaintBoard(180, {}, r);
     const Picture scores = PaintBoard(300, {QStringLiteral("HIGH SCORES"), QString()}, r);
+    const Picture settings = PaintBoard(300, {QStringLiteral("SETTINGS"), QString()}, r);
     const Picture about = PaintBoard(
         300, {QStringLiteral("TUMBALO"), ctx.Assets + QStringLiteral("/skins/logo.svg")}, r);
     const QColor green(46, 160, 58), blue(34, 98, 214), red(214, 40, 34);
@@ -256,6 +275,7 @@ DialogSkins PaintDialogSkins(const ArtContext& ctx) {
                           Letter(QStringLiteral("?"), sans, 20, 10.5f, 25), "question");
     out.Scores = Finish(scores, 300, r, SkinMagenta, red, Stars(), "scores");
     out.About = Finish(about, 300, r, SkinMagenta, blue, Smile(), "about");
+    out.Settings = Finish(settings, 300, r, SkinMagenta, QColor(232, 136, 22), Cog(), "settings");
     return out;
 }
 

@@ -1,7 +1,8 @@
-// tumbalo-shots OUTDIR   writes main.png and one PNG per dialog, as
-//                        the screen shows them over the main window
+// tumbalo-shots OUTDIR   writes main.png, board-12.png, board-24.png and
+//                        board-48.png, and one PNG per dialog, as the
+//                        screen shows them over the main window
 // tumbalo-shots --serve  shows the main window, then for each line read on
-//                        standard input: "Form2" (or 3 to 7, 9) shows that
+//                        standard input: "Form2" (or 3 to 7, 9, 10) shows that
 //                        dialog modally and answers "Form2 <result> <x> <y>";
 //                        "Tag <n>" sets Form5's bonus; "Score <text>" sets
 //                        Form6's figure
@@ -9,6 +10,7 @@
 #include "scores/Form4.h"
 #include "toolkit/Application.h"
 #include "windows/Form1.h"
+#include "windows/Form10.h"
 #include "windows/Form2.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
@@ -66,7 +68,7 @@ std::map<QString, Toolkit::TDialogFrame*> Dialogs() {
     return {{QStringLiteral("Form2"), Form2}, {QStringLiteral("Form3"), Form3},
             {QStringLiteral("Form4"), Form4}, {QStringLiteral("Form5"), Form5},
             {QStringLiteral("Form6"), Form6}, {QStringLiteral("Form7"), Form7},
-            {QStringLiteral("Form9"), Form9}};
+            {QStringLiteral("Form9"), Form9}, {QStringLiteral("Form10"), Form10}};
 }
 
 int Screenshots(const QString& out) {
@@ -80,6 +82,14 @@ int Screenshots(const QString& out) {
     Form1->show();
     Wait(1200);
     bool ok = ScreenAround(Form1->frameGeometry(), 24).save(out + QStringLiteral("/main.png"));
+    // The boards a grown-up can choose, the whole one last as the game starts on it.
+    for (const int cards : {12, 24, 48}) {
+        Form1->Game->SetShape(BoardShapeOf(cards));
+        Wait(300);
+        ok = ScreenAround(Form1->frameGeometry(), 24)
+                 .save(out + QStringLiteral("/board-%1.png").arg(cards)) &&
+             ok;
+    }
     Form5->Tag = 125;
     Form6->RxLabel1->SetCaption(QStringLiteral("250"));
     const THighScoreList& table = *Form1->HighScoreList;
@@ -89,6 +99,7 @@ int Screenshots(const QString& out) {
     }
     Form4->RxLabel1->SetCaption(QStringLiteral("250"));
     Form4->Edit1->setText(QStringLiteral("Anonymous"));
+    Form10->Fill(Form1->Settings);
     for (const auto& [name, dialog] : Dialogs()) {
         QTimer::singleShot(800, dialog, [&ok, &out, name = name, dialog = dialog] {
             ok = ScreenAround(dialog->frameGeometry(), 24)

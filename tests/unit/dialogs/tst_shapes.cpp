@@ -55,7 +55,7 @@ QVector<QRect> StoredShape(TSkinId id) {
 }
 
 const TSkinId SmallDialogs[] = {TSkinId::Pause, TSkinId::Info, TSkinId::Question};
-const TSkinId LargeDialogs[] = {TSkinId::Scores, TSkinId::About};
+const TSkinId LargeDialogs[] = {TSkinId::Scores, TSkinId::About, TSkinId::Settings};
 
 } // namespace
 
@@ -141,6 +141,8 @@ private slots:
                                   << 86;
         QTest::newRow("scores") << TSkinId::Scores << QSize(300, 300) << qRgb(253, 0, 253) << 86;
         QTest::newRow("about") << TSkinId::About << QSize(300, 300) << qRgb(253, 0, 253) << 86;
+        QTest::newRow("settings") << TSkinId::Settings << QSize(300, 300) << qRgb(253, 0, 253)
+                                  << 86;
     }
     // Each window's stored shape is the one its own skin gives by the rule,
     // as many rectangles as the stored shapes hold.

@@ -2,6 +2,7 @@
 // command, and the shortcuts, each with the timer rule of its button.
 #include "KeyFixture.h"
 #include "scores/Form3.h"
+#include "windows/Form10.h"
 #include "windows/Form2.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
@@ -19,7 +20,7 @@ struct TCommandOutcome {
 };
 
 QList<Toolkit::TDialogFrame*> Dialogs() {
-    return {Form2, Form3, Form7, Form9};
+    return {Form2, Form3, Form7, Form9, Form10};
 }
 
 QPoint CentreOf(const QWidget* control) {
@@ -39,8 +40,9 @@ private slots:
         TKeyFixture f;
         QVERIFY(f.Active);
         TForm1& form = *f.Form;
-        const QList<QWidget*> column = {form.new_,         form.LMDMMButton4, form.Image3,
-                                        form.LMDMMButton3, form.LMDMMButton1, form.LMDMMButton2};
+        const QList<QWidget*> column = {form.SettingsButton, form.new_,         form.LMDMMButton4,
+                                        form.Image3,         form.LMDMMButton3, form.LMDMMButton1,
+                                        form.LMDMMButton2};
         f.Key(Qt::Key_Right);
         f.Key(Qt::Key_Right);
         QCOMPARE(f.Keys().Current(), 2);
@@ -85,7 +87,7 @@ private slots:
         TKeyFixture f;
         QVERIFY(f.Active);
         const bool sound = f.Game().SoundOn;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             f.Key(Qt::Key_Tab);
         QCOMPARE(f.Form->focusWidget(), f.Form->Image3);
         f.Key(Qt::Key_Return);
@@ -130,6 +132,10 @@ private slots:
             << int(Qt::Key_F1) << 0 << "LMDMMButton1" << 0 << "Form7" << true;
         QTest::newRow("sound") << int(Qt::Key_M) << 0 << "Image3" << 0 << QString() << true;
         QTest::newRow("quit") << int(Qt::Key_Q) << ctrl << "gomb_kilep" << 0 << QString() << true;
+        QTest::newRow("settings, OK") << int(Qt::Key_Comma) << ctrl << "SettingsButton"
+                                      << int(Toolkit::mrOk) << "Form10" << true;
+        QTest::newRow("settings, closed")
+            << int(Qt::Key_Comma) << ctrl << "SettingsButton" << 0 << "Form10" << true;
     }
     void ShortcutsAsTheirButtons() {
         QFETCH(int, key);
@@ -196,6 +202,7 @@ private slots:
                 QTest::keyClick(window, Qt::Key_F1);
                 QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
                 QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+                QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
             }
             tried = true;
             QVERIFY(Form2->isVisible());

@@ -211,7 +211,8 @@ private slots:
         QString table;
         for (int row = 1; row <= 10; ++row)
             table += QStringLiteral("%1. P%1 %2 ").arg(row).arg(110 - 10 * row);
-        QTest::newRow("high scores") << 3 << table.trimmed() << QStringList{};
+        // Then the board the table belongs to.
+        QTest::newRow("high scores") << 3 << table + QStringLiteral("48 cards") << QStringList{};
         QTest::newRow("new game") << 9 << QStringLiteral("Are you sure want to start a new game?")
                                   << QStringList{QStringLiteral("Are you sure want to start a new "
                                                                 "game?"),

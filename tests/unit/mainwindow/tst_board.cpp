@@ -89,9 +89,13 @@ private slots:
             all |= TBoardView::PlaceOf(shape, n);
         for (int n = 1; n <= 48; ++n)
             large |= TBoardView::PlaceOf(StandardBoard, n);
-        QCOMPARE(all.center(), large.center());
-        QCOMPARE(all.width(), 78 * columns - 4);
-        QCOMPARE(all.height(), 90 * rows - 4);
+        // Twice as large where the board fits the felt so: 3 x 4 does.
+        const int zoom = rows * columns == 12 ? 2 : 1;
+        QCOMPARE(TBoardView::ZoomOf(shape), zoom);
+        QVERIFY(large.contains(all));
+        QVERIFY((all.center() - large.center()).manhattanLength() <= 4);
+        QCOMPARE(all.width(), (78 * columns - 4) * zoom);
+        QCOMPARE(all.height(), (90 * rows - 4) * zoom);
         TViewFixture f;
         f.Form.Game->SetShape(shape);
         QCOMPARE(f.Form.Board->Count(), shape.Count());

@@ -4,6 +4,7 @@
 #include "scores/Form3.h"
 #include "scores/Form4.h"
 #include "windows/Form1.h"
+#include "windows/Form10.h"
 #include "windows/Form2.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
@@ -65,13 +66,13 @@ private slots:
             QVERIFY(!createdAtPaint);
         const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
         const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4, Form5,
-                                                     Form6, Form7, Form9};
+                                                     Form6, Form7, Form9, Form10};
         QCOMPARE(dialogs, order);
         for (auto* dialog : dialogs)
             QVERIFY(!dialog->isVisible());
         form->update();
         QTest::qWait(50);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
     }
 
     // A board that is not painted does not keep the dialogs away.
@@ -79,7 +80,7 @@ private slots:
         const auto form = StartWindows();
         QVERIFY(!form->DialogsCreated);
         QTRY_VERIFY_WITH_TIMEOUT(form->DialogsCreated, 2000);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
     }
 
     // A dialog wanted before the board has painted is made on the spot.
@@ -92,7 +93,7 @@ private slots:
         });
         form->ShowUnicornBonus(42);
         QCOMPARE(shown, QStringLiteral("42"));
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 7);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
     }
 
     // The unicorn pair opens the bonus dialog with the bonus gained; the round goes on

@@ -145,6 +145,14 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QTest::addRow("szamjegyek %d @2x", i)
                 << Item("szamjegyek", i, 1, 2) << QSize(32, 40) << Cream;
+        // The settings button's glyphs are knobs like the other small buttons'; the boards
+        // to choose from are plain pictures with their wood at the corner.
+        for (int ratio : {1, 2})
+            for (int i = 0; i < 5; ++i)
+                QTest::addRow("settings %d @%dx", i, ratio)
+                    << Item("settings", i, 1, ratio)
+                    << (i < 2 ? QSize(20, 20) : QSize(66, 56)) * ratio
+                    << (i < 2 ? qRgb(154, 110, 30) : qRgb(120, 78, 38));
         const struct {
             const char* Name;
             QSize Size;
@@ -154,7 +162,8 @@ private slots:
                      {"info", {300, 180}, Magenta},
                      {"question", {300, 180}, Magenta},
                      {"scores", {300, 300}, qRgb(253, 0, 253)},
-                     {"about", {300, 300}, qRgb(253, 0, 253)}};
+                     {"about", {300, 300}, qRgb(253, 0, 253)},
+                     {"settings", {300, 300}, qRgb(253, 0, 253)}};
         for (const auto& skin : skins)
             QTest::addRow("skin %s @2x", skin.Name)
                 << QStringLiteral("skins/%1@2x.bmp").arg(QLatin1String(skin.Name)) << skin.Size * 2
@@ -180,6 +189,8 @@ private slots:
         QCOMPARE(lists.hatlapok.Count(), 4);
         QCOMPARE(lists.gombok.Count(), 18);
         QCOMPARE(lists.szamjegyek.Count(), 10);
+        QCOMPARE(lists.Settings.Count(), 5);
+        QCOMPARE(lists.Settings.Item(4), Load(Item("settings", 4, 1)));
         QCOMPARE(lists.kepek.Item(24), Load(Item("kepek", 24, 2)));
         QCOMPARE(lists.hatlapok.Item(2), Load(Item("hatlapok", 2, 1)));
     }

@@ -67,6 +67,31 @@ private slots:
         }
     }
 
+    // Each board's table shows its own entries and says which board it is.
+    void TableOfEachBoard_data() {
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("12") << 12 << "Small 155";
+        QTest::newRow("24") << 24 << "Quarnhelm 200";
+        QTest::newRow("48") << 48 << "Big 480";
+    }
+    void TableOfEachBoard() {
+        QFETCH(int, cards);
+        TRoundFixture f(QByteArrayLiteral("[HighScores]\nnev1=Big\npont1=480\n"
+                                          "[HighScores12]\nnev1=Small\npont1=155\n"));
+        TSettingsStore store;
+        THighScoreList list(store, cards);
+        list.LoadHighScores();
+        QTimer timer1;
+        TRoundFixture::WhenShown(Form3, [] { Form3->Button1->click(); });
+        ShowHighScores(*Form3, list, timer1);
+        QTEST(Form3->Names[0]->Caption() + ' ' + Form3->Scores[0]->Caption(), "first");
+        QCOMPARE(Form3->Board->Caption(), QStringLiteral("%1 cards").arg(cards));
+        // Beside the button, clear of it and of the last row.
+        QVERIFY(!Form3->Board->geometry().intersects(Form3->Button1->geometry()));
+        QVERIFY(Form3->Board->geometry().top() > Form3->Scores[9]->geometry().bottom());
+    }
+
     // A name of wide letters is cut at 150 pixels: nothing of it reaches the score
     // column, which stays in place. A negative score keeps its sign.
     void LongNamesAndNegativeScores() {

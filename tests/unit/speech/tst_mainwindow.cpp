@@ -4,7 +4,9 @@
 #include "FixedRandom.h"
 #include "FreshConfig.h"
 #include "game/CardNames.h"
+#include "scores/GameSettings.h"
 #include "windows/Form1.h"
+#include "windows/Form10.h"
 
 #include <QElapsedTimer>
 #include <QSettings>
@@ -75,6 +77,28 @@ struct TFixture {
     }
 };
 
+// Answers the settings window once it shows: "Say the names" set to value, then OK. What
+// the row showed before goes to shown.
+void ChooseSayNames(const QString& value, QString* shown) {
+    auto* poll = new QTimer(Form10);
+    QObject::connect(poll, &QTimer::timeout, Form10, [poll, value, shown] {
+        if (!Form10->isVisible())
+            return;
+        poll->deleteLater();
+        for (const QString& v : SayNamesSetting.Values)
+            if (Form10->Choice(SayNamesSetting, v)->isChecked())
+                *shown = v;
+        QTest::mouseClick(Form10->Choice(SayNamesSetting, value), Qt::LeftButton);
+        QTest::mouseClick(Form10->Button2, Qt::LeftButton);
+    });
+    poll->start(10);
+}
+
+QString StoredSayNames(const TFreshConfig& config) {
+    QSettings file(config.Path() + QStringLiteral("/Quarnhelm/Tumbalo.conf"), QSettings::IniFormat);
+    return file.value(QStringLiteral("Settings/SayNames")).toString();
+}
+
 } // namespace
 
 class MainWindowSpeechTest : public QObject {
@@ -110,6 +134,25 @@ private slots:
         // And again after a restart.
         f.Start();
         QCOMPARE(f.PlayTwoTurns(), said ? names : QStringList());
+    }
+
+    // "Say the names" in the grown-ups' window: off at first, stored with OK, in effect at
+    // once and again after a restart; switched off the same way.
+    void settingsWindowStoresTheSwitch() {
+        TFixture f("");
+        QString shown, before = QStringLiteral("0");
+        for (const QString& value : {QStringLiteral("1"), QStringLiteral("0")}) {
+            f.Form->EnsureDialogs();
+            ChooseSayNames(value, &shown);
+            f.Form->SettingsButtonClick();
+            QCOMPARE(shown, before);
+            before = value;
+            QCOMPARE(StoredSayNames(f.Config), value);
+            const bool on = value == QLatin1String("1");
+            QCOMPARE(f.PlayTwoTurns().isEmpty(), !on);
+            f.Start();
+            QCOMPARE(f.PlayTwoTurns().isEmpty(), !on);
+        }
     }
 
     // The sound button silences the names at once, and brings them back.

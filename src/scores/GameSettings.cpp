@@ -1,0 +1,68 @@
+#include "GameSettings.h"
+
+const TSetting BoardSizeSetting{QStringLiteral("Cards"),
+                                {QStringLiteral("12"), QStringLiteral("24"), QStringLiteral("48")},
+                                QStringLiteral("48")};
+
+const TSetting HomepageSetting{
+    QStringLiteral("Homepage"), {QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("1")};
+
+const TSetting SayNamesSetting{
+    QStringLiteral("SayNames"), {QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("0")};
+
+QList<const TSetting*> GrownUpSettings() {
+    return {&BoardSizeSetting, &HomepageSetting, &SayNamesSetting};
+}
+
+QString TSetting::Read(const TSettingsStore& store) const {
+    try {
+        const QString stored = store.ReadText(SettingsSection, Name, Default).trimmed();
+        return Knows(stored) ? stored : Default;
+    } catch (const ERegistryException&) {
+        return Default;
+    }
+}
+
+int ReadBoardSize(const TSettingsStore& store) {
+    return BoardSizeSetting.Read(store).toInt();
+}
+
+bool ReadHomepageAllowed(const TSettingsStore& store) {
+    return HomepageSetting.Read(store) != QLatin1String("0");
+}
+
+QString HighScoresSectionOf(int cards) {
+    if (cards == 48)
+        return HighScoresSection;
+    return HighScoresSection + QString::number(cards);
+}
+
+TGrownUpSettings::TGrownUpSettings() {
+    for (const TSetting* setting : GrownUpSettings())
+        FValues.append({setting, setting->Default});
+}
+
+void TGrownUpSettings::Load(const TSettingsStore& store) {
+    for (auto& [setting, value] : FValues)
+        value = setting->Read(store);
+}
+
+QString TGrownUpSettings::Value(const TSetting& setting) const {
+    for (const auto& [known, value] : FValues)
+        if (known->Name == setting.Name)
+            return value;
+    return setting.Default;
+}
+
+void TGrownUpSettings::Store(const TSettingsStore& store,
+                             const QList<std::pair<QString, QString>>& values) {
+    TSettingsBatch batch;
+    for (const auto& [name, value] : values)
+        for (auto& [setting, current] : FValues)
+            if (setting->Name == name && setting->Knows(value)) {
+                current = value;
+                batch.WriteText(name, value);
+            }
+    if (!batch.Values().isEmpty())
+        store.WriteBatch(SettingsSection, batch);
+}

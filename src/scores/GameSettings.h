@@ -1,0 +1,66 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <QList>
+#include <QString>
+
+// One setting of the grown-ups' window: a value of the Settings section that holds one
+// of a few texts. A new setting is one more of these and one more row of the window.
+struct TSetting {
+    QString Name;          // the value's name in the Settings section
+    QList<QString> Values; // what may be stored, in the window's order
+    QString Default;
+
+    // The stored value; the default when it is missing, not one of Values, or cannot be
+    // read at all. Never throws and never reports: a grown-up's choice that was lost is
+    // simply asked again.
+    QString Read(const TSettingsStore& store) const;
+    // Whether a text is one of Values.
+    bool Knows(const QString& value) const { return Values.contains(value); }
+};
+
+// Cards on the board: "12", "24" or "48".
+extern const TSetting BoardSizeSetting;
+// Whether the Visit homepage button is there: "1" allowed, "0" not.
+extern const TSetting HomepageSetting;
+// Whether a turned card's creature is said aloud: "1" yes, "0" no (at first).
+extern const TSetting SayNamesSetting;
+
+// The settings of the window, in its order.
+QList<const TSetting*> GrownUpSettings();
+
+// The grown-ups' choices in effect for this run: read once at start-up, changed by the
+// settings window. A choice that could not be stored stays in effect all the same, as
+// the sound switch does.
+class TGrownUpSettings {
+public:
+    // Every setting's default.
+    TGrownUpSettings();
+
+    // Every setting as stored; never throws.
+    void Load(const TSettingsStore& store);
+    QString Value(const TSetting& setting) const;
+    // Puts the values (setting name to value) in effect, then stores them in one write.
+    // Unknown names and values are left out. Throws ERegistryException when the write fails.
+    void Store(const TSettingsStore& store, const QList<std::pair<QString, QString>>& values);
+
+    int BoardSize() const { return Value(BoardSizeSetting).toInt(); }
+    bool HomepageAllowed() const { return Value(HomepageSetting) != QLatin1String("0"); }
+    bool SayNames() const { return Value(SayNamesSetting) == QLatin1String("1"); }
+
+private:
+    QList<std::pair<const TSetting*, QString>> FValues;
+};
+
+// Every board size, smallest first, and the one a new player starts on.
+inline constexpr int BoardSizes[] = {12, 24, 48};
+inline constexpr int DefaultBoardSize = 48;
+
+// The number of cards the next round is dealt with.
+int ReadBoardSize(const TSettingsStore& store);
+bool ReadHomepageAllowed(const TSettingsStore& store);
+
+// The section of a board's high-score table. The 48-card table keeps the section the
+// game has always used, so tables saved before there were other boards stay its own.
+QString HighScoresSectionOf(int cards);
