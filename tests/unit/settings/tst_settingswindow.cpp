@@ -93,6 +93,10 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Right);
             QVERIFY(Form10->Choice(HomepageSetting, "0")->isChecked());
             QTest::keyClick(dialog, Qt::Key_Tab);
+            QCOMPARE(Form10->focusWidget(), Form10->Choice(SayNamesSetting, "1"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QVERIFY(Form10->Choice(SayNamesSetting, "1")->isChecked());
+            QTest::keyClick(dialog, Qt::Key_Tab);
             QCOMPARE(Form10->focusWidget(), Form10->Button2);
             QTest::keyClick(dialog, Qt::Key_Return);
             done = true;
@@ -102,7 +106,9 @@ private slots:
         QCOMPARE(f.Form->Board->Count(), 24);
         QVERIFY(f.Form->LMDMMButton2->isHidden());
         const QByteArray stored = SettingsFile(f.Config);
-        QVERIFY2(stored.contains("Cards=24") && stored.contains("Homepage=0"), stored.constData());
+        QVERIFY2(stored.contains("Cards=24") && stored.contains("Homepage=0") &&
+                     stored.contains("SayNames=1"),
+                 stored.constData());
     }
 
     // Cancel leaves the choices in effect and the file as they were; OK stores every
