@@ -20,6 +20,10 @@ struct TSpeechLibraries {
 // Renders words with the engines that are installed: Flite's voice for English (warmer),
 // eSpeak NG for every other language and for English without Flite. Any thread may render;
 // one word at a time is rendered in the whole process.
+// Rendered here, not by the desktop's speech service: its client waits for ever on a
+// service that takes the connection and never answers, starting the service takes seconds,
+// and its sound comes on a stream of its own that the clips cannot be kept in order with.
+// Qt's text-to-speech with Flite lost short words ("Audio streaming error").
 class TSynthesizer {
 public:
     static constexpr int Rate = 22050;
