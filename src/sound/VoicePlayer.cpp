@@ -197,7 +197,16 @@ void TVoicePlayer::Work() {
         lock.unlock();
         if (FLoop) {
             TLock loop(FLoop);
-            Queue(word);
+            // Hush may have come since the check above; it clears the stream under this lock.
+            bool hushed = false;
+            {
+                std::lock_guard again(FMutex);
+                hushed = job.Generation != FGeneration;
+            }
+            if (hushed)
+                Heard(1);
+            else
+                Queue(word);
         } else {
             Heard(1);
         }
