@@ -11,6 +11,11 @@ TGame::TGame(TGameClock& clock, TRoundHost* host, TBoardShape shape)
     Timer1On();
 }
 
+TGame::~TGame() {
+    // The clock may outlive the game.
+    Time.Tick = nullptr;
+}
+
 void TGame::MakeCards() {
     Cards.assign(size_t(Shape.Count()) + 1, TKartya{});
     for (int n = 1; n <= Shape.Count(); ++n)

@@ -19,6 +19,7 @@ public:
     // The countdown runs from here on; clock and host must outlive the game. A shape that
     // is not Valid() gives the standard board.
     TGame(TGameClock& clock, TRoundHost* host = nullptr, TBoardShape shape = StandardBoard);
+    ~TGame() override;
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 

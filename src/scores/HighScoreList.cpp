@@ -78,8 +78,13 @@ void THighScoreList::LoadHighScores() {
 void THighScoreList::AddHighScore(const QString& name, qint32 score) {
     const TRekord entry(name, score);
     const TTable mine = FItems;
+    const TTable unsaved = FUnsaved;
     try {
-        Merge([&entry, &mine](TTable& stored) {
+        Merge([&entry, &mine, &unsaved](TTable& stored) {
+            // Entries whose save failed join first, in the order they were made.
+            for (const TRekord& kept : unsaved)
+                if (kept.Pont >= stored.last().Pont)
+                    Insert(stored, kept);
             // Where another copy saved meanwhile, the entry must reach the table as it is now,
             // so that it never pushes out one of the other's.
             const bool unchanged = std::equal(stored.begin(), stored.end(), mine.begin(),
@@ -91,8 +96,10 @@ void THighScoreList::AddHighScore(const QString& name, qint32 score) {
         });
     } catch (const ERegistryException&) {
         Insert(FItems, entry);
+        FUnsaved.append(entry);
         throw;
     }
+    FUnsaved.clear();
 }
 
 void THighScoreList::SaveHighScores() {
@@ -114,6 +121,7 @@ void THighScoreList::SaveHighScores() {
         SortTable(stored);
         stored.resize(Size, DefaultEntry(Size, cards));
     });
+    FUnsaved.clear();
 }
 
 void THighScoreList::Insert(TTable& table, const TRekord& entry) {

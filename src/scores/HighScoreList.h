@@ -41,6 +41,8 @@ public:
     const TRekord& Entry(int position) const { return FItems.at(position - 1); }
     // Whether a round's score enters the table: not lower than the tenth.
     bool Admits(qint32 score) const;
+    // Whether an entry of this table has not reached the store yet.
+    bool HasUnsaved() const { return !FUnsaved.isEmpty(); }
 
     // Reads all twenty values from one reading of the store and sorts them. A value that
     // cannot be read takes its default and the rest is still read; then the first such
@@ -49,7 +51,8 @@ public:
     // Adds the new entry to the table as the file holds it now: it replaces the tenth entry
     // there. When another copy of the game saved since, the entry must also reach that table,
     // so it never pushes out an entry of the other's. Saves the table, which this one then
-    // becomes. When the save throws, the entry goes into this table instead, which keeps it.
+    // becomes. When the save throws, the entry goes into this table instead, which keeps it,
+    // and the next save that works stores it too.
     void AddHighScore(const QString& name, qint32 score);
     // Saves this table's entries together with the stored ones: each entry of this table
     // that the stored table lacks joins it and the ten best stay, so no entry another copy
@@ -72,4 +75,6 @@ private:
     int FCards;
     QString FSection;
     QList<TRekord> FItems;
+    // Entries of this table whose save failed, oldest first.
+    TTable FUnsaved;
 };

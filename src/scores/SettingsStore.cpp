@@ -1,12 +1,16 @@
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <dirent.h>
@@ -133,12 +137,6 @@ qint64 ModifiedNs(const struct stat& info) {
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
-std::chrono::nanoseconds Age(const struct stat& info) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(now) -
-           std::chrono::nanoseconds(ModifiedNs(info));
-}
-
 // Removes the entry at `path` if it is still the one described by `info`.
 bool RemoveIfSame(const QByteArray& path, const struct stat& info) {
     struct stat now {};
@@ -146,8 +144,7 @@ bool RemoveIfSame(const QByteArray& path, const struct stat& info) {
         return errno == ENOENT;
     if (now.st_dev != info.st_dev || now.st_ino != info.st_ino)
         return true; // someone else's by now
-    return (S_ISDIR(now.st_mode) ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0 ||
-           errno == ENOENT;
+    return ::unlink(path.constData()) == 0 || errno == ENOENT;
 }
 
 // The settings file opened without waiting on anything: a FIFO, a socket or a device never
@@ -210,9 +207,34 @@ std::unique_ptr<QSettings> ReadSettings(const TSettingsFile& file, const QString
                                        QSettings::IniFormat);
 }
 
+TStoreLoopGuard& LoopGuard() {
+    static TStoreLoopGuard guard;
+    return guard;
+}
+
+// A pause while another copy saves. On the window's thread the windows go on painting and
+// answering the desktop meanwhile; input waits, so nothing the player does runs mid-save.
+void Pause(std::chrono::milliseconds pause) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        std::this_thread::sleep_for(pause);
+        return;
+    }
+    // Not exec(): a quit asked for meanwhile is for the main loop, and would end this one at
+    // once, for every pause after it.
+    bool over = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&over] { over = true; });
+    timer.start(pause);
+    const std::shared_ptr<void> nested = LoopGuard() ? LoopGuard()() : nullptr;
+    QEventLoop loop;
+    while (!over)
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
 // Every copy of the game takes an flock on the maker's folder around a save; the kernel lets
-// it go when the process ends, so it is never stale. Qt's own lock file comes on top, for
-// other programs that write the file with Qt.
+// it go when the process ends, so it is never stale.
 class TFolderLock {
 public:
     // Tries until the deadline; `Held()` tells whether it worked.
@@ -228,13 +250,14 @@ public:
                 return;
             }
             if (errno != EWOULDBLOCK && errno != EINTR) {
-                // A file system without flock: Qt's lock file alone keeps writers apart.
+                // A file system without flock: nothing to keep writers apart, but each write
+                // still replaces the file whole.
                 FHeld = FUnsupported = true;
                 return;
             }
             if (TClock::now() >= deadline)
                 return;
-            std::this_thread::sleep_for(pause);
+            Pause(pause);
             pause = std::min(pause * 2, std::chrono::milliseconds(20));
         }
     }
@@ -250,95 +273,44 @@ private:
     bool FUnsupported = false;
 };
 
-enum class TLockState { None, Live, Young, Stuck };
+// Our own temporaries: hidden, and named so that no file of a user's or of another program
+// looks like one. Only these are ever removed, and only when they are this user's.
+const QByteArray TemporaryMark = QByteArrayLiteral(".tumbalo-save-");
 
-// A lock file of Qt's is held by its owner with an flock from the moment it is created until
-// it is removed; one that nobody holds was left by a process that died (Qt waits 30 s before it
-// believes that of an empty one, and as long again for a left-over ".rmlock"). Only one
-// created this very moment may still be waiting for its owner's flock.
-TLockState ClearDeadLock(const QString& file) {
-    const QByteArray path = QFile::encodeName(file);
-    TFd fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat info {};
-    if (!fd.Valid()) {
-        if (errno == ENOENT)
-            return TLockState::None;
-        // Qt never makes a symbolic link there, and cannot replace one.
-        if (errno == ELOOP && ::lstat(path.constData(), &info) == 0)
-            return RemoveIfSame(path, info) ? TLockState::None : TLockState::Stuck;
-        return TLockState::Stuck;
-    }
-    if (::fstat(fd.Get(), &info) != 0)
-        return TLockState::Stuck;
-    if (S_ISREG(info.st_mode)) {
-        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
-            return errno == EWOULDBLOCK ? TLockState::Live : TLockState::Stuck;
-        const auto age = Age(info);
-        if (info.st_size == 0 && age < 100ms && age > -100ms)
-            return TLockState::Young;
-    }
-    return RemoveIfSame(path, info) ? TLockState::None : TLockState::Stuck;
+QByteArray TemporaryName(const QString& fileName) {
+    return '.' + QFile::encodeName(fileName) + TemporaryMark +
+           QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
 }
 
-// Clears both of Qt's lock files when their owners are gone. None when both are gone, Live or
-// Young while either may still have an owner, Stuck when the main one cannot be removed.
-TLockState ClearDeadLocks(const QString& file) {
-    const QString lock = file + QStringLiteral(".lock");
-    const TLockState removing = ClearDeadLock(lock + QStringLiteral(".rmlock"));
-    const TLockState state = ClearDeadLock(lock);
-    if (state == TLockState::None && removing != TLockState::Stuck)
-        return removing;
-    return state;
+bool IsOurTemporary(const QByteArray& name, const QString& fileName) {
+    const QByteArray prefix = '.' + QFile::encodeName(fileName) + TemporaryMark;
+    if (name.size() != prefix.size() + 16 || !name.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i)
+        if (!((name[i] >= '0' && name[i] <= '9') || (name[i] >= 'a' && name[i] <= 'f')))
+            return false;
+    return true;
 }
 
-// Qt writes a new file under "<file>.XXXXXX" (six letters) and renames it over the old one; a
-// process killed in between leaves it behind. The writer keeps it open until the rename, so a
-// write lease, which the kernel grants only on a file that nobody has open, tells a left-over
-// one. Where leases are not to be had, `writersGone` (no live holder of Qt's lock) decides.
-void RemoveLeftoverTemporaries(const QString& folder, const QString& fileName, bool writersGone) {
-    const QByteArray prefix = QFile::encodeName(fileName) + '.';
-    TFd dirFd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dirFd.Valid())
-        return;
-    DIR* dir = ::fdopendir(::dup(dirFd.Get()));
+// A writer keeps its temporary under a name only between linking and renaming it, and holds
+// the folder lock all the while; with that lock held, one that is left is a killed writer's.
+void RemoveLeftoverTemporaries(const QString& folder, const QString& fileName) {
+    const QByteArray folderPath = QFile::encodeName(folder);
+    DIR* dir = ::opendir(folderPath.constData());
     if (!dir)
         return;
     QList<QByteArray> candidates;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            continue;
-        bool letters = true;
-        for (qsizetype i = prefix.size(); i < name.size(); ++i)
-            letters = letters &&
-                      ((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= 'A' && name[i] <= 'Z'));
-        if (letters)
-            candidates.append(name);
-    }
+    while (const dirent* entry = ::readdir(dir))
+        if (IsOurTemporary(QByteArray(entry->d_name), fileName))
+            candidates.append(QByteArray(entry->d_name));
     ::closedir(dir);
     for (const QByteArray& name : candidates) {
-        const QByteArray path = QFile::encodeName(folder) + '/' + name;
-        TFd fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        const QByteArray path = folderPath + '/' + name;
         struct stat info {};
-        if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
-        if (::fcntl(fd.Get(), F_SETLEASE, F_WRLCK) == 0) {
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid() && info.st_nlink == 1)
             RemoveIfSame(path, info);
-            ::fcntl(fd.Get(), F_SETLEASE, F_UNLCK);
-        } else if (errno != EAGAIN && errno != EBUSY && writersGone) {
-            RemoveIfSame(path, info);
-        }
     }
-}
-
-// What killed writers left in the folder goes, when no other copy is saving right now.
-void Tidy(const TLocation& location) {
-    const TFolderLock lock(location.Folder, TClock::now());
-    if (!lock.Held())
-        return;
-    const TLockState state = ClearDeadLocks(location.File);
-    RemoveLeftoverTemporaries(location.Folder, QFileInfo(location.File).fileName(),
-                              state == TLockState::None);
 }
 
 // Which file a path names now: Qt replaces the file by renaming a new one over it.
@@ -360,22 +332,129 @@ bool Replaced(const TFileStamp& before, const TFileStamp& after) {
            (!before.Exists || before.Device != after.Device || before.Inode != after.Inode);
 }
 
-// Stores the values through Qt, which writes a new file and renames it over the old one.
-bool Store(const TLocation& location, const QList<std::pair<QString, QString>>& values) {
-    const TFileStamp before = Stamp(location.File);
-    const TAlias alias(location.File);
+bool WriteAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// The file's new text: Qt's own reading and writing of it, done on a private copy, so that
+// nothing of Qt's (temporaries, lock files) ever appears beside the user's file.
+std::optional<QByteArray> NewContent(const TSettingsFile& file, const TLocation& location,
+                                     const QList<std::pair<QString, QString>>& values) {
+    QByteArray old;
+    if (file.Kind == TSettingsFile::Regular) {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::pread(file.Fd.Get(), buffer, sizeof buffer, off_t(old.size()));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return {};
+            if (n == 0)
+                break;
+            old.append(buffer, n);
+            if (old.size() > TSettingsStore::MaxFileSize)
+                return {};
+        }
+    }
+    const QTemporaryDir dir;
+    if (!dir.isValid())
+        return {};
+    const QString copy = dir.filePath(QStringLiteral("s.conf"));
+    {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly) || out.write(old) != old.size())
+            return {};
+    }
+    const TFileStamp before = Stamp(copy);
     QSettings::Status status = QSettings::NoError;
     {
-        QSettings settings(alias.Path().isEmpty() ? location.File : alias.Path(),
-                           QSettings::IniFormat);
+        QSettings settings(copy, QSettings::IniFormat);
         for (const auto& [name, text] : values)
             settings.setValue(Key(location.Group, name), text);
         settings.sync();
         status = settings.status();
     }
     // A damaged file leaves FormatError standing, which would hide a failed write.
-    return status == QSettings::NoError ||
-           (status == QSettings::FormatError && Replaced(before, Stamp(location.File)));
+    if (status != QSettings::NoError &&
+        !(status == QSettings::FormatError && Replaced(before, Stamp(copy))))
+        return {};
+    QFile in(copy);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return in.readAll();
+}
+
+// Replaces the file by a new one with the values stored: written under a name of our own,
+// then renamed over it, so the file is always whole. A link is followed, as Qt does.
+bool Store(const TSettingsFile& file, const TLocation& location,
+           const QList<std::pair<QString, QString>>& values) {
+    const std::optional<QByteArray> content = NewContent(file, location, values);
+    if (!content)
+        return false;
+    QString target = location.File;
+    const QFileInfo info(target);
+    if (info.isSymLink()) {
+        target = info.canonicalFilePath();
+        if (target.isEmpty())
+            return false;
+    }
+    const QByteArray targetPath = QFile::encodeName(target);
+    if (file.Kind == TSettingsFile::Regular && ::access(targetPath.constData(), W_OK) != 0)
+        return false;
+    const QString folder = QFileInfo(target).absolutePath();
+    const QByteArray folderPath = QFile::encodeName(folder);
+    const QByteArray temporary = folderPath + '/' + TemporaryName(QFileInfo(target).fileName());
+
+    const mode_t mode = file.Kind == TSettingsFile::Regular ? file.Info.st_mode & 07777 : 0;
+    struct stat made {};
+    bool named = false;
+    const auto discard = [&] {
+        if (named)
+            RemoveIfSame(temporary, made);
+        return false;
+    };
+    // An unnamed file first, so a writer killed while writing leaves nothing behind; the
+    // name comes only just before the rename.
+    if (TFd fd(::open(folderPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        fd.Valid()) {
+        if (mode)
+            ::fchmod(fd.Get(), mode);
+        if (!WriteAll(fd.Get(), *content))
+            return false;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd.Get());
+        named = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(),
+                         AT_SYMLINK_FOLLOW) == 0;
+        if (named && ::lstat(temporary.constData(), &made) != 0)
+            return false;
+    }
+    // Where the file system (or a missing /proc) does not allow that, a named one.
+    if (!named) {
+        const TFd fd(::open(temporary.constData(),
+                            O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!fd.Valid())
+            return false;
+        named = true;
+        if (::fstat(fd.Get(), &made) != 0)
+            return discard();
+        if (mode)
+            ::fchmod(fd.Get(), mode);
+        if (!WriteAll(fd.Get(), *content))
+            return discard();
+    }
+    if (::rename(temporary.constData(), targetPath.constData()) != 0)
+        return discard();
+    if (const TFd folderFd(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        folderFd.Valid())
+        ::fsync(folderFd.Get());
+    return true;
 }
 
 } // namespace
@@ -392,11 +471,11 @@ QString TSettingsView::ReadText(const QString& name, const QString& fallback) co
     const QString key = Key(FGroup, name);
     if (!FSettings || !FSettings->contains(key))
         return fallback;
+    // A value that is not text (one of Qt's "@" forms, a list) is no setting of ours: it
+    // reads as missing, and the next write of it puts text in its place.
     const QVariant value = FSettings->value(key);
-    if (!value.isValid())
-        throw ERegistryException::GetDataFailed(name);
-    if (value.typeId() != QMetaType::QString)
-        throw ERegistryException::InvalidDataType(name);
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        return fallback;
     return value.toString();
 }
 
@@ -430,7 +509,6 @@ TSettingsView TSettingsStore::View(const QString& section) const {
     const std::optional<TLocation> location = Locate(section);
     if (!location)
         return TSettingsView(nullptr, QString(), false);
-    Tidy(*location);
     const TSettingsFile file = OpenSettingsFile(location->File);
     if (file.Kind == TSettingsFile::TooLarge) {
         const TFileId id{file.Info.st_dev, file.Info.st_ino, qint64(file.Info.st_size),
@@ -498,24 +576,17 @@ void TSettingsStore::Update(
             throw ERegistryException::SetDataFailed(batch.Values().first().first);
     };
 
-    const auto deadline = TClock::now() + WriteTimeout;
-    const TFolderLock folderLock(location->Folder, deadline);
-    if (!folderLock.Held())
+    // A copy that kept the lock through a whole wait is stuck (stopped, or hung): a write
+    // right after that one tries once, so the game does not stand still twice for it.
+    const auto now = TClock::now();
+    const bool stuck = FGaveUp && now - *FGaveUp < WriteTimeout;
+    const TFolderLock folderLock(location->Folder, stuck ? now : now + WriteTimeout);
+    if (!folderLock.Held()) {
+        FGaveUp = TClock::now();
         return fail();
-    for (auto pause = 1ms;; pause = std::min(pause * 2, std::chrono::milliseconds(20))) {
-        const TLockState state = ClearDeadLocks(location->File);
-        if (state == TLockState::None)
-            break;
-        if (state == TLockState::Stuck || TClock::now() >= deadline)
-            return fail();
-        std::this_thread::sleep_for(pause);
     }
-    RemoveLeftoverTemporaries(location->Folder, QFileInfo(location->File).fileName(), true);
-    QLockFile qtLock(location->File + QStringLiteral(".lock"));
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
-    if (!qtLock.tryLock(std::max(left, std::chrono::milliseconds(0))))
-        return fail();
+    FGaveUp.reset();
+    RemoveLeftoverTemporaries(location->Folder, QFileInfo(location->File).fileName());
 
     const TSettingsFile file = OpenSettingsFile(location->File);
     // What cannot be read whole is never replaced.
@@ -527,6 +598,10 @@ void TSettingsStore::Update(
     const TSettingsBatch batch = change(stored);
     if (batch.Values().isEmpty())
         return;
-    if (!Store(*location, batch.Values()))
+    if (!Store(file, *location, batch.Values()))
         throw ERegistryException::SetDataFailed(batch.Values().first().first);
+}
+
+void SetStoreLoopGuard(TStoreLoopGuard guard) {
+    LoopGuard() = std::move(guard);
 }

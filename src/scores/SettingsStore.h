@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 #include <utility>
 
@@ -13,7 +15,8 @@ class QSettings;
 
 // The game's two sections. Start-up reads the sound switch with
 //     ReadSwitch(SettingsSection, "Sound", true)
-// and, when that throws ERegistryException, reports its Message() and keeps sound on.
+// and, when that throws ERegistryException (a damaged file), reports its Message() and keeps
+// sound on.
 inline const QString SettingsSection = QStringLiteral("Software\\Quarnhelm\\Tumbalo\\Settings");
 inline const QString HighScoresSection = QStringLiteral("Software\\Quarnhelm\\Tumbalo\\HighScores");
 
@@ -23,9 +26,8 @@ public:
     TSettingsView(TSettingsView&&) noexcept;
     ~TSettingsView();
 
-    // The stored text; the fallback only when the value is missing. Throws ERegistryException
-    // when the value is not text ("Invalid data type") or cannot be decoded, or the file is
-    // damaged beyond reading ("Failed to get data").
+    // The stored text; the fallback when the value is missing or is not text. Throws
+    // ERegistryException when the file is damaged beyond reading ("Failed to get data").
     QString ReadText(const QString& name, const QString& fallback) const;
     // The stored number (leading spaces and one sign allowed); the fallback when it is missing,
     // malformed or outside 32 bits. Throws as ReadText.
@@ -61,6 +63,11 @@ private:
 // Only a regular file of at most MaxFileSize bytes is read. Anything else at that place (a
 // folder, a FIFO, a device) reads as no file at all; a larger file reads as damaged: the first
 // read of it throws "Failed to get data", later ones give defaults. Neither is ever written.
+//
+// A write replaces the file by a new one made under a hidden name of the store's own; nothing
+// else in the folder is ever created, removed, renamed or written. A save waits up to 5 s for
+// another copy of the game that is saving; on the window's thread the windows stay alive
+// meanwhile.
 class TSettingsStore {
 public:
     static constexpr qint64 MaxFileSize = 1 << 20;
@@ -100,4 +107,12 @@ private:
     };
     // Damaged files already reported, so one file is reported once.
     mutable QList<TFileId> FReported;
+    // When a write last gave up waiting for another copy's lock.
+    mutable std::optional<std::chrono::steady_clock::time_point> FGaveUp;
 };
+
+// Held around each wait of a save on the window's thread, so that the program's own count
+// of nested loops sees the store's (a request to end then waits for the main loop). Set
+// once by the windows; unset, a wait holds nothing.
+using TStoreLoopGuard = std::function<std::shared_ptr<void>()>;
+void SetStoreLoopGuard(TStoreLoopGuard guard);

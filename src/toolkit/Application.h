@@ -54,6 +54,10 @@ class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    // SIGTERM, SIGHUP and SIGINT ask the program to end, as the close command does.
+    void EndOnSignals();
 };
 
 // The text the error report shows: a full stop is added when the message's

@@ -10,6 +10,8 @@
 
 #if QT_CONFIG(xcb)
 #include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 #endif
@@ -58,7 +60,62 @@ xcb_atom_t Atom(xcb_connection_t* connection, const QByteArray& name) {
     std::free(reply);
     return atom;
 }
+
+// Whether the window manager lists the atom among what it supports.
+bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
+    static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
+        nullptr);
+    if (!reply)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = reply->format == 32 ? xcb_get_property_value_length(reply) / 4 : 0;
+    const bool found = std::find(atoms, atoms + count, atom) != atoms + count;
+    std::free(reply);
+    return found;
+}
 #endif
+
+// Asks the window manager to move the window from the press at global. Qt's
+// startSystemMove() names the pointer's last known place instead: on a busy machine
+// that is where the pointer had got to by the time the press was answered, and the
+// window then trails the pointer by the distance it had already gone.
+bool StartSystemMoveFrom(QWindow* handle, QPointF global) {
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers for X11 too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection && handle) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        static const xcb_atom_t moveResize = Atom(connection, "_NET_WM_MOVERESIZE");
+        if (!Supported(connection, screen->root, moveResize))
+            return false;
+        // Qt scales positions about the screen's top left corner.
+        const QPointF origin =
+            handle->screen() ? handle->screen()->geometry().topLeft() : QPointF();
+        const QPoint native = (origin + (global - origin) * handle->devicePixelRatio()).toPoint();
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(handle->winId());
+        message.type = moveResize;
+        message.data.data32[0] = uint32_t(native.x());
+        message.data.data32[1] = uint32_t(native.y());
+        message.data.data32[2] = 8; // _NET_WM_MOVERESIZE_MOVE
+        message.data.data32[3] = XCB_BUTTON_INDEX_1;
+        message.data.data32[4] = 1; // sent by an application
+        // The press's own grab would keep the pointer from the window manager.
+        xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+        xcb_send_event(connection, 0, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+        return true;
+    }
+#endif
+    return handle && handle->startSystemMove();
+}
 
 } // namespace
 
@@ -207,8 +264,7 @@ void TCoolForm::mousePressEvent(QMouseEvent* event) {
         return;
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    QWindow* handle = window()->windowHandle();
-    FSystemMove = handle && handle->startSystemMove();
+    FSystemMove = StartSystemMoveFrom(window()->windowHandle(), event->globalPosition());
     if (FSystemMove)
         return;
     FMoving = true;

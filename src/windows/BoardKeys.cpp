@@ -4,12 +4,15 @@
 
 #include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
+#include "toolkit/KeyPlace.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -17,9 +20,30 @@ bool Plain(const QKeyEvent* key) {
     return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Tells of every mouse press on any of the program's windows, its dialogs' too.
+class TPressWatcher : public QObject {
+public:
+    TPressWatcher(QObject* parent, std::function<void()> pressed)
+        : QObject(parent), FPressed(std::move(pressed)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+            FPressed();
+        return false;
+    }
+
+private:
+    std::function<void()> FPressed;
+};
+
 } // namespace
 
 TBoardKeys::TBoardKeys(TForm1& form) : FForm(form) {
+    // A dialog answered by the mouse leaves the ring hidden when the board is back.
+    new TPressWatcher(this, [this] { HideKeyboard(); });
     FRing = new Toolkit::TFocusRing(&form);
     FRing->setObjectName(QStringLiteral("FocusRing"));
     // The column in the tab order, then the cards in their order: only the current one
@@ -152,8 +176,21 @@ void TBoardKeys::AddShortcut(const QKeyCombination& keys, QObject* control) {
 
 bool TBoardKeys::ShortcutKey(QKeyEvent* key) {
     const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    // Matched by the letter first, then by the key's place where the layout has no such
+    // letter.
+    std::optional<QKeyCombination> placed;
+    bool placeLooked = false;
+    const auto matches = [&](const QKeyCombination& keys) {
+        if (keys == pressed)
+            return true;
+        if (!placeLooked) {
+            placeLooked = true;
+            placed = Toolkit::UsLetterAtPlace(*key);
+        }
+        return placed && keys == *placed;
+    };
     for (const auto& [keys, control] : FShortcuts) {
-        if (keys != pressed || !control)
+        if (!control || !matches(keys))
             continue;
         // A held key is one press, as a held mouse button is one click.
         if (key->isAutoRepeat())

@@ -19,7 +19,8 @@ class QWindow;
 // Plays the game from the keyboard. One card at a time is the board's place in the
 // window's tab order; the arrow keys move that place and Enter or Space clicks the card
 // there, through the card's own Click. The focus ring shows from the first key on and
-// goes as soon as the mouse moves or is pressed over the main window.
+// goes as soon as the mouse moves over the main window or is pressed on any of the
+// program's windows.
 //
 // Left and Right follow the cards' numbers (the reading order: the end of a row goes on
 // to the start of the next), Up and Down stay in the column, Home and End go to the

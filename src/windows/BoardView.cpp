@@ -36,13 +36,20 @@ TBoardView::TBoardView(QWidget& window, TGame& game, const TPictureLists& lists)
 }
 
 TBoardView::~TBoardView() {
-    for (const auto& card : FCards)
+    DeleteCards();
+}
+
+void TBoardView::DeleteCards() {
+    // Out of the list before they go: a focused card tells the keys as it goes, and they
+    // look its number up here while it is half destroyed.
+    std::vector<QPointer<TCardView>> old;
+    old.swap(FCards);
+    for (const auto& card : old)
         delete card.data();
 }
 
 void TBoardView::MakeCards() {
-    for (const auto& card : FCards)
-        delete card.data();
+    DeleteCards();
     FCards.assign(1, nullptr);
     const TBoardShape& shape = FGame.Shape;
     for (int n = 1; n <= shape.Count(); ++n) {

@@ -56,6 +56,7 @@ signals:
 
 private:
     void MakeCards();
+    void DeleteCards();
 
     QWidget& FWindow;
     TGame& FGame;

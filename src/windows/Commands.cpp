@@ -7,6 +7,7 @@
 #include "Form2.h"
 #include "Form7.h"
 #include "Form9.h"
+#include "NoBrowserDialog.h"
 
 #include "scores/SettingsStore.h"
 #include "toolkit/Application.h"
@@ -61,9 +62,17 @@ void TForm1::Image5Click() {
         return;
     Game->Timer1Off();
     const QUrl homepage = HomepageAddress();
-    // Whether the desktop could open it changes nothing: the game pauses all the same.
-    if (IsWebAddress(homepage) && OpenUrl)
-        OpenUrl(homepage);
+    // A desktop without a browser would leave the click unanswered: the game says so and
+    // names the address. Either way the game pauses.
+    if (IsWebAddress(homepage) && OpenUrl && !OpenUrl(homepage)) {
+        auto* dialog = findChild<TNoBrowserDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!dialog)
+            dialog = new TNoBrowserDialog(this, homepage.toString());
+        dialog->ShowModal();
+        // Closed because the program is ending: no pause to open after it.
+        if (Toolkit::Terminated())
+            return;
+    }
     EnsureDialogs();
     if (Form2->ShowModal() == Toolkit::mrOk)
         Game->Timer1On();

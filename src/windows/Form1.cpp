@@ -6,7 +6,7 @@
 #include "Form6.h"
 #include "Windows.h"
 
-#include "scores/HighScoreDialogs.h"
+#include "HighScoreDialogs.h"
 
 #include "game/CardNames.h"
 
@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -41,9 +42,12 @@ TForm1::TForm1()
         ts[i] = new Toolkit::ImageControl(this);
         ts[i]->setGeometry(digitLeft[i], 229, 16, 20);
     }
+    // Only the display whose number changed is drawn again.
     connect(Game.get(), &TGame::CountersChanged, this, [this] {
-        ShowDigits(ub, Game->Bonus);
-        ShowDigits(ts, Game->Score);
+        if (Game->Bonus != FShownBonus)
+            ShowDigits(ub, FShownBonus = Game->Bonus);
+        if (Game->Score != FShownScore)
+            ShowDigits(ts, FShownScore = Game->Score);
     });
     BuildControls();
     hangok = LoadClips();
@@ -76,6 +80,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
+    // The store's waits for another copy are loops of their own in the toolkit's count.
+    SetStoreLoopGuard([] { return std::make_shared<Toolkit::NestedLoop>(); });
     SettingsStore = std::make_unique<TSettingsStore>();
     HighScoreTables = std::make_unique<THighScoreTables>(*SettingsStore);
     try {
@@ -185,8 +191,43 @@ void TForm1::setVisible(bool visible) {
         const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
         move(std::max(0, desktop.left() + (desktop.width() - width()) / 2),
              std::max(0, desktop.top() + (desktop.height() - height()) / 2));
+        KeepOnScreen();
+        // A screen that changes size, comes or goes may leave the window out of reach.
+        const auto watch = [this](QScreen* screen) {
+            connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::KeepOnScreen);
+        };
+        for (QScreen* screen : QGuiApplication::screens())
+            watch(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+            watch(screen);
+            KeepOnScreen();
+        });
+        connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
+            // Qt moves the window to another screen after this signal.
+            QMetaObject::invokeMethod(this, &TForm1::KeepOnScreen, Qt::QueuedConnection);
+        });
     }
     QWidget::setVisible(visible);
+}
+
+void TForm1::KeepOnScreen() {
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The exit and minimise buttons sit at the top right and the commands down the right
+    // side: on a screen too small for the whole window, its left and bottom give way.
+    const QPoint at = pos();
+    const int x = width() > room.width()
+                      ? room.right() + 1 - width()
+                      : std::clamp(at.x(), room.left(), room.right() + 1 - width());
+    const int y = height() > room.height()
+                      ? room.top()
+                      : std::clamp(at.y(), room.top(), room.bottom() + 1 - height());
+    if (QPoint(x, y) != pos())
+        move(x, y);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -111,6 +111,9 @@ public:
     void FormShow();
     // Placed before the first showing: a window manager then maps it where it belongs.
     void setVisible(bool visible) override;
+    // Moves the window into the screen's free area, so that its exit button and the commands
+    // can be reached.
+    void KeepOnScreen();
     // Loads the sound player; only the first call does anything.
     void OpenSound();
     // Puts the "Say the names" switch in effect.
@@ -148,6 +151,7 @@ private:
     bool FPlaced = false;
     bool FPainted = false;
     bool FSoundOpened = false;
+    qint32 FShownBonus = -1, FShownScore = -1;
 };
 
 // The board a grown-up's choice of cards is dealt on: 3 x 4, 4 x 6, or 6 x 8.

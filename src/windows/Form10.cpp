@@ -1,6 +1,6 @@
 #include "Form10.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 #include <QFontMetrics>
 
@@ -80,7 +80,8 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         y = top + (pictures ? PictureButtonHeight : WordButtonHeight) + RowGap;
         Rows.append(row);
     }
-    Q_ASSERT(y <= Bottom);
+    // The last row's gap may run into the buttons' margin: room for two more rows of words.
+    Q_ASSERT(y - RowGap <= Bottom);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Cancel"), Toolkit::mrCancel,
                          QRect(124, 261, 72, 25));
     Button2 =

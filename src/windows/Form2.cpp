@@ -1,6 +1,6 @@
 #include "Form2.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 TForm2* Form2 = nullptr;
 

@@ -1,6 +1,6 @@
 #include "Form5.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 TForm5* Form5 = nullptr;
 

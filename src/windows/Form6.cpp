@@ -1,6 +1,6 @@
 #include "Form6.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 TForm6* Form6 = nullptr;
 

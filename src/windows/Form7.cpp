@@ -1,6 +1,6 @@
 #include "Form7.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 TForm7* Form7 = nullptr;
 

@@ -1,6 +1,6 @@
 #include "Form9.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 TForm9* Form9 = nullptr;
 

@@ -2,12 +2,12 @@
 
 #include "Form10.h"
 #include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
 #include "Form5.h"
 #include "Form6.h"
 #include "Form7.h"
 #include "Form9.h"
-#include "scores/Form3.h"
-#include "scores/Form4.h"
 
 #include <QObject>
 #include <QTimer>

@@ -16,22 +16,6 @@ inline QImage Art(const QString& file) {
     return QImage(QStringLiteral(TUMBALO_ART_DIR "/") + file).convertToFormat(QImage::Format_RGB32);
 }
 
-// The board's rows and columns, laid out as the game does: centred on the felt of six
-// rows of eight, cards 78 pixels apart across and 90 down.
-struct TLayout {
-    int Rows = 6, Columns = 8;
-    int Count() const { return Rows * Columns; }
-    // A board that fits the felt twice over shows its cards twice as large.
-    int Zoom() const { return 2 * Columns <= 8 && 2 * Rows <= 6 ? 2 : 1; }
-    // Card n's top left, relative to the main window.
-    QPoint Place(int n) const {
-        const int z = Zoom();
-        return {14 + (8 - Columns * z) * 78 / 2 + 78 * z * ((n - 1) % Columns),
-                14 + (6 - Rows * z) * 90 / 2 + 90 * z * ((n - 1) / Columns)};
-    }
-    QPoint Centre(int n) const { return Place(n) + QPoint(37, 43) * Zoom(); }
-};
-
 class TScreenReader {
 public:
     explicit TScreenReader(const TGameProcess& game, TLayout layout = {})

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -171,6 +172,36 @@ void Drag(const QPoint& from, const QPoint& by) {
     Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
+void DragWindow(const QString& window, const QPoint& from, const QPoint& by, qint64 late) {
+    const auto moveTo = [](const QPoint& at) {
+        Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    };
+    const QPoint start = WindowGeometry(window).topLeft();
+    moveTo(from);
+    Settle(50);
+    if (late)
+        ::kill(pid_t(late), SIGSTOP);
+    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 4; ++step) {
+        if (late && step == 3)
+            ::kill(pid_t(late), SIGCONT);
+        moveTo(from + by * step / 4);
+        Settle(30);
+    }
+    // A window manager moves the window only from the first motion after it has read
+    // the request; until the window moves, the pointer keeps stirring at the end.
+    const QPoint end = from + by;
+    QDeadlineTimer deadline(5000);
+    for (int nudge = 1; WindowGeometry(window).topLeft() == start && !deadline.hasExpired();
+         nudge = -nudge) {
+        moveTo(end + QPoint(nudge, 0));
+        Settle(50);
+    }
+    moveTo(end);
+    Settle(50);
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
 QImage GrabScreen() {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
         QImage::Format_RGB32);
@@ -178,6 +209,13 @@ QImage GrabScreen() {
 
 void Settle(int ms) {
     QTest::qWait(ms);
+}
+
+QStringList WholeLeakStacks() {
+    const QByteArray asan = qgetenv("ASAN_OPTIONS");
+    if (asan.isEmpty())
+        return {};
+    return {QString::fromLocal8Bit("ASAN_OPTIONS=" + asan + ":fast_unwind_on_malloc=0")};
 }
 
 TGameProcess::TGameProcess() = default;
@@ -244,7 +282,10 @@ void TGameProcess::ClickAt(int x, int y) const {
 
 int RunOnXServer(int argc, char** argv, const std::function<int(int, char**)>& run) {
     TXServer server;
-    if (!server.Start()) {
+    // TUMBALO_X11_SCREEN=WxH: a screen of another size than the usual 1280 x 1024.
+    const QList<QByteArray> size = qgetenv("TUMBALO_X11_SCREEN").split('x');
+    const bool sized = size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0;
+    if (!(sized ? server.Start(size[0].toInt(), size[1].toInt()) : server.Start())) {
         std::fprintf(stderr, "cannot start Xvfb\n");
         return 1;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -8,6 +9,27 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+
+// The board's rows and columns, laid out as the game does: centred on the felt of six
+// rows of eight, cards 78 pixels apart across and 90 down, in logical pixels.
+struct TLayout {
+    int Rows = 6, Columns = 8;
+    int Count() const { return Rows * Columns; }
+    // A board that fits the felt twice over shows its cards twice as large.
+    int Zoom() const { return 2 * Columns <= 8 && 2 * Rows <= 6 ? 2 : 1; }
+    // Card n's top left, relative to the main window.
+    QPoint Place(int n) const {
+        const int z = Zoom();
+        return {14 + (8 - Columns * z) * 78 / 2 + 78 * z * ((n - 1) % Columns),
+                14 + (6 - Rows * z) * 90 / 2 + 90 * z * ((n - 1) / Columns)};
+    }
+    QPoint Centre(int n) const { return Place(n) + QPoint(37, 43) * Zoom(); }
+};
+
+// Card n's top-left corner in the main window on the board of six rows of eight.
+inline QPoint CardPlace(int n) {
+    return TLayout{}.Place(n);
+}
 
 // A private Xvfb server for one test process.
 class TXServer {
@@ -67,10 +89,20 @@ void RaiseWindow(const QString& window);
 // Presses the left button at a point of the screen, moves by the given distance
 // in four steps and releases.
 void Drag(const QPoint& from, const QPoint& by);
+// Drags a window by its skin from a point of the screen by the given distance, as a
+// hand does: it keeps stirring at the end until the window has moved at all, then
+// releases there. With late, that process is stopped from just before the press until
+// half the way is gone, as a busy machine answers a press.
+void DragWindow(const QString& window, const QPoint& from, const QPoint& by, qint64 late = 0);
 // The whole screen as the X server shows it.
 QImage GrabScreen();
 // Processes events for the given time (real windows need real time to react).
 void Settle(int ms = 200);
+
+// Environment for a game that ends soon after its start: under the sanitizers, leak
+// reports with whole stacks, so that the suppression for Qt's D-Bus thread (which such
+// an end may leave behind) can tell it apart. Empty in a plain build.
+QStringList WholeLeakStacks();
 
 // The real game, started on the test's display with a fresh settings folder.
 class TGameProcess {

@@ -290,7 +290,7 @@ public:
         const QImage screen = GrabScreen();
         QList<int> cards(49, Empty);
         for (int n = 1; n <= 48; ++n) {
-            const QPoint at = origin + QPoint(78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14);
+            const QPoint at = origin + CardPlace(n);
             if (Shows(screen, at, FBack)) {
                 cards[n] = Back;
                 continue;

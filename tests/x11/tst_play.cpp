@@ -5,9 +5,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 
 namespace {
+
+// A visible window of the game with a title that matches, other than the main window.
+QString OtherWindow(TGameProcess& game, const char* pattern) {
+    for (const QString& id : FindWindows(game.Process().processId(), QLatin1String(pattern)))
+        if (id != game.Window())
+            return id;
+    return {};
+}
+
+void ClickIn(const QString& window, QPoint at) {
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+             QString::number(at.x()), QString::number(at.y())});
+    Settle(50);
+    Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
 
 // The unicorn dialog on the screen, or an empty id.
 QString UnicornDialog() {
@@ -114,12 +130,34 @@ private slots:
             QCOMPARE(reader.CardAt(n), Empty);
         QCOMPARE(reader.Bonus(), QStringLiteral("000"));
         // The round's end: the name entry, as the score makes the table of the board.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^Tumbalo$")})
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                .size(),
-            2, 5000);
+        QString entry;
+        QTRY_VERIFY_WITH_TIMEOUT(!(entry = OtherWindow(*Game, "^Tumbalo$")).isEmpty(), 5000);
+        Settle(200);                          // painted
+        ClickIn(entry, {112 + 37, 138 + 12}); // OK, under the name it offers
+        QString table;
+        QTRY_VERIFY_WITH_TIMEOUT(!(table = OtherWindow(*Game, "^High Scores$")).isEmpty(), 5000);
+        Settle(200);
+        ClickIn(table, {102 + 50, 256 + 12});
+        QTRY_VERIFY_WITH_TIMEOUT(OtherWindow(*Game, "^High Scores$").isEmpty(), 5000);
+        Game->ClickAt(721 + 10, 16 + 10); // the exit button
+        QCOMPARE(Game->WaitForExit(5000), 0);
+
+        // The score is in the table of this board alone.
+        QSettings stored(Game->ConfigDir() + QStringLiteral("/Quarnhelm/Tumbalo.conf"),
+                         QSettings::IniFormat);
+        const QString section = layout.Count() == 48
+                                    ? QStringLiteral("HighScores")
+                                    : QStringLiteral("HighScores%1").arg(layout.Count());
+        bool found = false;
+        for (int p = 1; p <= 10; ++p)
+            found |=
+                stored.value(QStringLiteral("%1/nev%2").arg(section).arg(p)).toString() ==
+                    QLatin1String("Anonymous") &&
+                stored.value(QStringLiteral("%1/pont%2").arg(section).arg(p)).toInt() == expected;
+        QVERIFY2(found, qPrintable(section));
+        for (const QString& other : stored.childGroups())
+            if (other.startsWith(QLatin1String("HighScores")))
+                QCOMPARE(other, section);
     }
 };
 

@@ -3,8 +3,8 @@
 #include "BoardReader.h"
 #include "X11Fixture.h"
 
-#include "scores/Form3.h"
 #include "scores/HighScoreList.h"
+#include "windows/Form3.h"
 
 #include <QDir>
 #include <QFile>

@@ -45,11 +45,6 @@ int Differences(const QImage& screen, QPoint at, const QImage& picture, bool tra
     return differ;
 }
 
-// Card n's top-left corner in the window, in logical pixels.
-QPoint CardAt(int n) {
-    return {78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14};
-}
-
 // A window of the test itself (not scaled), lying under the game and a little beyond it.
 class TBeneath : public QWidget {
 public:
@@ -126,7 +121,7 @@ private slots:
                  0);
         const QImage back = Sharp(QStringLiteral("hatlapok/2@2x.bmp"));
         for (int n : {1, 8, 41, 48})
-            QCOMPARE(Differences(screen, origin + CardAt(n) * Ratio, back, true), 0);
+            QCOMPARE(Differences(screen, origin + CardPlace(n) * Ratio, back, true), 0);
         // The skin too, here the lettered title of the score column.
         const QRect title(QPoint(655, 38) * Ratio, QSize(90, 48) * Ratio);
         QCOMPARE(Differences(screen, origin + title.topLeft(),
@@ -138,7 +133,7 @@ private slots:
     // face that is exactly one of the sharp faces.
     void ClickTurnsTheCardWithItsSharpFace() {
         const int n = 11;
-        Game.ClickAt((CardAt(n).x() + 37) * Ratio, (CardAt(n).y() + 43) * Ratio);
+        Game.ClickAt((CardPlace(n).x() + 37) * Ratio, (CardPlace(n).y() + 43) * Ratio);
         PointerAway();
         QList<QImage> faces;
         for (int i = 0; i < 25; ++i)
@@ -149,14 +144,14 @@ private slots:
             Settle(100);
             const QImage screen = GrabScreen();
             for (int i = 0; i < faces.size() && shown < 0; ++i)
-                if (Differences(screen, Origin() + CardAt(n) * Ratio, faces[i], true) == 0)
+                if (Differences(screen, Origin() + CardPlace(n) * Ratio, faces[i], true) == 0)
                     shown = i;
         }
         QVERIFY2(shown >= 0, "the card shows a face exactly");
         const QImage screen = GrabScreen();
         const QImage back = Sharp(QStringLiteral("hatlapok/2@2x.bmp"));
         for (int other : {n - 1, n + 1, n - 8, n + 8})
-            QCOMPARE(Differences(screen, Origin() + CardAt(other) * Ratio, back, true), 0);
+            QCOMPARE(Differences(screen, Origin() + CardPlace(other) * Ratio, back, true), 0);
     }
 
     // The outline the X server holds is the stored outline of the sharp skin: it

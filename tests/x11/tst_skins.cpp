@@ -90,7 +90,10 @@ private slots:
         QFETCH(QPoint, by);
         QFETCH(bool, moves);
         const QRect before = Game.Geometry();
-        ::Drag(before.topLeft() + from, by);
+        if (moves)
+            DragWindow(Game.Window(), before.topLeft() + from, by);
+        else
+            ::Drag(before.topLeft() + from, by);
         if (moves) {
             QTRY_COMPARE_WITH_TIMEOUT(Game.Geometry().topLeft(), before.topLeft() + by, 5000);
         } else {

@@ -36,7 +36,7 @@ private slots:
         const QImage screen = GrabScreen();
         const QPoint origin = Game.Geometry().topLeft();
         for (int n = 1; n <= 48; ++n) {
-            const QPoint card = origin + QPoint(78 * ((n - 1) % 8) + 14, 90 * ((n - 1) / 8) + 14);
+            const QPoint card = origin + CardPlace(n);
             int corners = 0, mismatches = 0;
             for (int y = 0; y < back.height(); ++y) {
                 for (int x = 0; x < back.width(); ++x) {

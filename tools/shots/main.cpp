@@ -6,12 +6,12 @@
 //                        dialog modally and answers "Form2 <result> <x> <y>";
 //                        "Tag <n>" sets Form5's bonus; "Score <text>" sets
 //                        Form6's figure
-#include "scores/Form3.h"
-#include "scores/Form4.h"
 #include "toolkit/Application.h"
 #include "windows/Form1.h"
 #include "windows/Form10.h"
 #include "windows/Form2.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
 #include "windows/Form7.h"

@@ -1,8 +1,9 @@
-// Every board size in the window: each card within reach of the mouse and the keys, the
-// keys stopping at the board's own edges.
+// Every board size in the window: each card within reach of the mouse, the keys and a
+// screen reader, the keys stopping at the board's own edges.
 #include "unit/keys/KeyFixture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 
 class BoardSizesTest : public QObject {
     Q_OBJECT
@@ -24,10 +25,14 @@ private slots:
         const int count = rows * columns;
         QCOMPARE(f.Form->Board->Count(), count);
 
-        // The mouse: a click on each card turns that card.
+        // The mouse: a click on each card turns that card; so does a screen reader's press.
         for (int n = 1; n <= count; ++n) {
             f.Click(n);
             QVERIFY2(f.Up(n), qPrintable(QString::number(n)));
+            f.Game().ResetBoard();
+            QAccessibleInterface* card = QAccessible::queryAccessibleInterface(&f.Card(n));
+            card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY2(f.Up(n), qPrintable(QString::number(n)));
             f.Game().ResetBoard();
         }
 
@@ -40,6 +45,7 @@ private slots:
             f.Key(Qt::Key_Right);
             QCOMPARE(f.Keys().Current(), n);
             QCOMPARE(f.Form->focusWidget(), &f.Card(n));
+            QCOMPARE(f.Keys().Ring().Target(), f.Card(n).geometry());
         }
         f.Key(Qt::Key_Right);
         QCOMPARE(f.Keys().Current(), count);

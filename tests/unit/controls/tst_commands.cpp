@@ -9,12 +9,14 @@
 #include "windows/Form2.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
+#include "windows/NoBrowserDialog.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -109,6 +111,16 @@ struct TMainFixture {
     }
 };
 
+// Counts the times a window is shown, however briefly.
+struct TShowSpy : QObject {
+    int Shown = 0;
+    explicit TShowSpy(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        Shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
 QString StoredSound(const TFreshConfig& config) {
     QSettings file(config.Path() + QStringLiteral("/Quarnhelm/Tumbalo.conf"), QSettings::IniFormat);
     return file.value(QStringLiteral("Settings/Sound")).toString();
@@ -130,6 +142,9 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::newRow("exit") << "gomb_kilep" << QRect(721, 16, 20, 20) << 0 << QString();
         QTest::newRow("minimise") << "gomb_kicsinyit" << QRect(699, 16, 20, 20) << 2 << QString();
+        // Face -1: the cog of its own list.
+        QTest::newRow("settings") << "SettingsButton" << QRect(677, 16, 20, 20) << -1
+                                  << "Settings for grown-ups";
         QTest::newRow("New game") << "new" << QRect(655, 287, 40, 40) << 11 << "New game";
         QTest::newRow("High scores")
             << "LMDMMButton4" << QRect(655, 330, 40, 40) << 7 << "High scores";
@@ -149,7 +164,8 @@ private slots:
         QVERIFY(control);
         QCOMPARE(control->geometry(), place);
         QCOMPARE(fix.Main->LMDShapeHint1->Hint(control), hint);
-        const QImage& expected = fix.Main->Lists.gombok.Item(face);
+        const QImage& expected =
+            face < 0 ? fix.Main->Lists.Settings.Item(0) : fix.Main->Lists.gombok.Item(face);
         if (auto* small = qobject_cast<Toolkit::TSmallButton*>(control))
             QCOMPARE(small->Glyph(), expected);
         else
@@ -472,8 +488,9 @@ private slots:
         QCOMPARE(fix.Main->Image3->Picture(), fix.Main->Lists.gombok.Item(15));
     }
 
-    // Visit homepage hands the fixed address to the desktop before pausing; a desktop
-    // that cannot open it changes nothing else.
+    // Visit homepage hands the fixed address to the desktop before pausing. A desktop
+    // that cannot open it (no browser) brings a message naming the address first; the
+    // pause follows all the same, and "Resume" starts the countdown.
     void Homepage_data() {
         QTest::addColumn<bool>("opens");
         QTest::newRow("opened") << true;
@@ -484,13 +501,60 @@ private slots:
         TMainFixture fix;
         QVERIFY(fix.Exposed);
         fix.OpenWorks = opens;
-        QList<QUrl> openedBefore;
-        const auto during = fix.Command(fix.Main->LMDMMButton2, TAnswer::Ok,
-                                        [&](QWidget*) { openedBefore = fix.Opened; });
-        QCOMPARE(during.Dialog, Form2);
-        QCOMPARE(openedBefore, QList<QUrl>{HomepageAddress()});
+        QList<QWidget*> dialogs;
+        QList<QList<QUrl>> openedBefore;
+        QString named;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || (!dialogs.isEmpty() && dialogs.last() == dialog) ||
+                !QTest::qWaitForWindowActive(dialog))
+                return;
+            dialogs << dialog;
+            openedBefore << fix.Opened;
+            if (auto* message = qobject_cast<TNoBrowserDialog*>(dialog))
+                named = message->Address->Caption();
+            TMainFixture::Answer(dialog, TAnswer::Ok);
+        });
+        poll.start();
+        fix.Click(fix.Main->LMDMMButton2);
+        poll.stop();
+        QCOMPARE(dialogs.size(), opens ? 1 : 2);
+        QCOMPARE(dialogs.last(), Form2);
+        if (!opens) {
+            QVERIFY(qobject_cast<TNoBrowserDialog*>(dialogs.first()));
+            QCOMPARE(named, HomepageAddress().toString());
+        }
+        for (const auto& opened : openedBefore)
+            QCOMPARE(opened, QList<QUrl>{HomepageAddress()});
         QCOMPARE(fix.Opened.size(), 1);
         QVERIFY(fix.Main->Clock.Timer1.isActive());
+    }
+
+    // Asked to end while the no-browser message is up (the system's close command), the
+    // game ends there: no pause comes up after the message.
+    void HomepageMessageWhileEnding() {
+        TMainFixture fix;
+        QVERIFY(fix.Exposed);
+        fix.OpenWorks = false;
+        bool messageShown = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (qobject_cast<TNoBrowserDialog*>(dialog) && !messageShown) {
+                messageShown = true;
+                Toolkit::Terminate();
+            }
+        });
+        poll.start();
+        QVERIFY(Form2);
+        TShowSpy pause(Form2);
+        fix.Click(fix.Main->LMDMMButton2);
+        QVERIFY(messageShown);
+        QCOMPARE(pause.Shown, 0);
+        QVERIFY(!Form2->isVisible());
     }
 
     // Only a web address is ever handed on.

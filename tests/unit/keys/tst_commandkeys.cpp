@@ -1,9 +1,9 @@
 // The command column from the keyboard: Tab round board and column, Enter on a
 // command, and the shortcuts, each with the timer rule of its button.
 #include "KeyFixture.h"
-#include "scores/Form3.h"
 #include "windows/Form10.h"
 #include "windows/Form2.h"
+#include "windows/Form3.h"
 #include "windows/Form7.h"
 #include "windows/Form9.h"
 

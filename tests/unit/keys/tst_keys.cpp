@@ -1,8 +1,8 @@
 // Playing the board from the keyboard, and the focus ring that shows where.
 #include "KeyFixture.h"
-#include "scores/Form3.h"
-#include "scores/Form4.h"
 #include "windows/Form2.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 
 using TMove = TBoardKeys::TMove;
@@ -115,6 +115,40 @@ private slots:
         f.Key(Qt::Key_Left);
         QCOMPARE(f.Keys().Current(), 30);
         QCOMPARE(f.Keys().Ring().Target(), f.Card(30).geometry());
+    }
+
+    // A dialog opened by a key and closed by a mouse click on its button leaves the
+    // ring hidden until the next key; closed by a key, the ring is back at once.
+    void RingAfterADialog_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("button clicked") << true;
+        QTest::newRow("Return pressed") << false;
+    }
+    void RingAfterADialog() {
+        QFETCH(bool, byMouse);
+        TKeyFixture f;
+        QVERIFY(f.Active);
+        f.Key(Qt::Key_Right);
+        f.Key(Qt::Key_Right);
+        QVERIFY(f.Keys().Ring().isVisible());
+        bool answered = false;
+        WhenShown(Form2, [&] {
+            QWindow* dialog = Form2->windowHandle();
+            if (byMouse)
+                QTest::mouseClick(dialog, Qt::LeftButton, {}, Form2->Button1->geometry().center());
+            else
+                QTest::keyClick(dialog, Qt::Key_Return);
+            answered = true;
+        });
+        f.Key(Qt::Key_P);
+        QVERIFY(answered);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(f.Form.get()));
+        QCOMPARE(f.Keys().Ring().isVisible(), !byMouse);
+        f.Key(Qt::Key_Down);
+        QVERIFY(f.Keys().Ring().isVisible());
+        QCOMPARE(f.Keys().Ring().Target(), f.Card(f.Keys().Current()).geometry());
+        QCOMPARE(f.Keys().Current(), byMouse ? 2 : 10);
     }
 
     // The ring's band is drawn around the card and its inner edge on the card's rim,

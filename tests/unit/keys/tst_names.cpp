@@ -1,9 +1,9 @@
 // What a screen reader finds in the windows: names, roles, the tree and the actions.
 #include "KeyFixture.h"
-#include "scores/Form3.h"
-#include "scores/Form4.h"
 #include "windows/BoardAccessible.h"
 #include "windows/Form2.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
 #include "windows/Form7.h"

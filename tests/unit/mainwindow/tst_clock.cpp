@@ -1,9 +1,9 @@
 // The game's time on the desktop: the countdown timer and waits that keep the program
 // running, with the game's rules on top of them.
 #include "FixedRandom.h"
-#include "windows/SystemClock.h"
 #include "game/Game.h"
 #include "toolkit/ImageControl.h"
+#include "windows/SystemClock.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

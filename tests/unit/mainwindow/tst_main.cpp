@@ -1,11 +1,11 @@
 // The main window wires the rules to its controls and dialogs.
 #include "FixedRandom.h"
 #include "FreshConfig.h"
-#include "scores/Form3.h"
-#include "scores/Form4.h"
 #include "windows/Form1.h"
 #include "windows/Form10.h"
 #include "windows/Form2.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
 #include "windows/Form7.h"

@@ -33,15 +33,14 @@ private slots:
                                       << true << 500 << 10 << QStringList{};
         QTest::newRow("sound of another kind")
             << QByteArray("[Settings]\nSound=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n") << true << 400
-            << 40 << QStringList{QStringLiteral("Invalid data type for 'Sound'")};
+            << 40 << QStringList{};
         QTest::newRow("table and sound of another kind")
             << QByteArray("[HighScores]\npont3=@ByteArray(x)\nnev5=@ByteArray(y)\npont1=450\n"
                           "[Settings]\nSound=@ByteArray(0)\n")
-            << true << 450 << 80
-            << QStringList{QStringLiteral("Invalid data type for 'pont3'"),
-                           QStringLiteral("Invalid data type for 'Sound'")};
+            << true << 450 << 80 << QStringList{};
     }
-    // Each failed read is reported once, and the game starts with ten entries, the
+    // Values that are not text read as missing, without a report; a failed read is reported
+    // once. Either way the game starts with ten entries, the
     // sound switch and a dealt board all the same.
     void StartsFromTheStore() {
         QFETCH(QByteArray, stored);

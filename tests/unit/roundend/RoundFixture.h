@@ -2,10 +2,10 @@
 
 #include "FixedRandom.h"
 #include "FreshConfig.h"
-#include "scores/Form3.h"
-#include "scores/Form4.h"
 #include "toolkit/Application.h"
 #include "windows/Form1.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
 
@@ -81,16 +81,17 @@ struct TRoundFixture {
     }
 
     // Runs act once the dialog is on the screen and active; a dialog still open after
-    // five seconds is ended with -1, which fails the test that waited for it.
-    static void WhenShown(Toolkit::TDialogFrame* dialog, std::function<void()> act) {
+    // five seconds (or `patience` ms) is ended with -1, which fails the test that waited for it.
+    static void WhenShown(Toolkit::TDialogFrame* dialog, std::function<void()> act,
+                          int patience = 5000) {
         auto* poll = new QTimer(dialog);
         auto started = std::make_shared<QElapsedTimer>();
         started->start();
-        QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, started, act] {
+        QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, started, act, patience] {
             if (dialog->isVisible() && QTest::qWaitForWindowActive(dialog)) {
                 poll->deleteLater();
                 act();
-            } else if (started->elapsed() > 5000) {
+            } else if (started->elapsed() > patience) {
                 poll->deleteLater();
                 dialog->SetModalResult(-1);
             }

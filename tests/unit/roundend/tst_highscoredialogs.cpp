@@ -2,7 +2,7 @@
 #include "RoundFixture.h"
 
 #include "media/Skins.h"
-#include "scores/HighScoreDialogs.h"
+#include "windows/HighScoreDialogs.h"
 
 #include <QProcess>
 #include <grp.h>

@@ -9,12 +9,15 @@
 //   hold what              leave what a writer killed at that moment leaves, say "ready" and
 //                          wait; a line on stdin lets it go as a live writer would:
 //                          qt-lock (Qt's lock file and an empty ".rmlock"), empty-lock,
-//                          qt-locks (the lock and a ".rmlock" of Qt's), temporary
+//                          qt-locks (the lock and a ".rmlock" of Qt's), temporary,
+//                          folder-lock (the lock a copy of the game holds while it saves)
 // Entries are named "entry <score>", so a reader can tell a torn table. Errors go to stdout.
 #include "scores/HighScoreList.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStringList>
 #include <cstdio>
@@ -62,6 +65,11 @@ int Hold(const QString& what) {
                     0666);
         if (fd >= 0)
             ::flock(fd, LOCK_EX);
+    } else if (what == "folder-lock") {
+        fd = ::open(QFile::encodeName(QFileInfo(file).path()).constData(),
+                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            return 3;
     } else if (what == "temporary") {
         fd = ::open(QFile::encodeName(file + QStringLiteral(".QxZrTw")).constData(),
                     O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

@@ -53,7 +53,7 @@ private:
 
 // Something other than a settings file the game could read, put where the file goes:
 // "fifo", "socket" (listening), "folder", "device" (a link to /dev/zero) or "huge" (a sparse
-// 1 GB file that starts like a real one).
+// 1 GB file that starts like a real one); "existing" watches what is there already.
 class TOddFile {
 public:
     TOddFile(const QString& kind, const QString& file) {
@@ -74,6 +74,8 @@ public:
             FMade = QDir().mkpath(file);
         } else if (kind == "device") {
             FMade = QFile::link("/dev/zero", file);
+        } else if (kind == "existing") {
+            FMade = true; // watched as it is
         } else if (kind == "huge") {
             QFile huge(file);
             FMade = huge.open(QIODevice::WriteOnly) &&
@@ -96,7 +98,8 @@ public:
         struct stat now {};
         if (::lstat(FPath.constData(), &now) != 0)
             return QStringLiteral("gone");
-        if (now.st_ino != FBefore.st_ino || now.st_mode != FBefore.st_mode)
+        if (now.st_ino != FBefore.st_ino || now.st_mode != FBefore.st_mode ||
+            now.st_uid != FBefore.st_uid)
             return QStringLiteral("replaced");
         if (now.st_size != FBefore.st_size || now.st_mtim.tv_sec != FBefore.st_mtim.tv_sec ||
             now.st_mtim.tv_nsec != FBefore.st_mtim.tv_nsec)

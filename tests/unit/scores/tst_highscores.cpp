@@ -212,10 +212,10 @@ private slots:
         QCOMPARE(Entries(reloaded), Entries(list));
     }
 
-    // A value of another kind: reported once, and the table is still complete and sorted.
-    void loadAfterValueOfAnotherKind_data() {
+    // A value that is not text is a missing one: its default, no report, and the next save
+    // puts text in its place.
+    void valuesNotTextTakeDefaults_data() {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("message");
         QTest::addColumn<TTable>("expected");
 
         const QByteArray number = "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)";
@@ -223,8 +223,7 @@ private slots:
         one[6] = {"Di", 160}; // pont4 unreadable: its default, with its stored name
         one[3] = {"Quarnhelm", 250};
         QTest::newRow("one score")
-            << StoredTable({{"pont4", number}, {"nev4", "Di"}, {"pont7", "250"}})
-            << "Invalid data type for 'pont4'" << one;
+            << StoredTable({{"pont4", number}, {"nev4", "Di"}, {"pont7", "250"}}) << one;
 
         TTable two = DefaultTable();
         two[9].first = "Bo"; // nev1, with pont1's default 40
@@ -235,34 +234,31 @@ private slots:
                                                                          {"pont2", "80"},
                                                                          {"nev3", "Cy"},
                                                                          {"nev1", "Bo"}})
-                                                         << "Invalid data type for 'nev2'" << two;
+                                                         << two;
 
         QList<std::pair<QByteArray, QByteArray>> everything;
         for (int n = 1; n <= 10; ++n) {
             everything.append({"nev" + QByteArray::number(n), "@ByteArray(z)"});
             everything.append({"pont" + QByteArray::number(n), number});
         }
-        QTest::newRow("every value")
-            << StoredTable(everything) << "Invalid data type for 'pont1'" << DefaultTable();
-        QTest::newRow("undecodable value") << StoredTable({{"pont2", "@Invalid()"}})
-                                           << "Failed to get data for 'pont2'" << DefaultTable();
+        QTest::newRow("every value") << StoredTable(everything) << DefaultTable();
+        QTest::newRow("undecodable value")
+            << StoredTable({{"pont2", "@Invalid()"}}) << DefaultTable();
     }
-    void loadAfterValueOfAnotherKind() {
+    void valuesNotTextTakeDefaults() {
         QFETCH(QByteArray, file);
         FConfig->WriteFile(file);
         THighScoreList list(FStore);
-        QString reported;
-        int reports = 0;
-        try {
-            list.LoadHighScores();
-        } catch (const ERegistryException& e) {
-            reported = e.Message();
-            ++reports;
-        }
-        QCOMPARE(reports, 1);
-        QTEST(reported, "message");
+        list.LoadHighScores(); // throws nothing
         QTEST(Entries(list), "expected");
         QCOMPARE(FConfig->ReadFile(), file); // nothing written
+
+        list.AddHighScore("Kid", 990);
+        QVERIFY2(!FConfig->ReadFile().contains('@'), FConfig->ReadFile().constData());
+        THighScoreList reloaded(FStore);
+        reloaded.LoadHighScores();
+        QCOMPARE(Entries(reloaded), Entries(list));
+        QCOMPARE(reloaded.Entry(1).Nev, "Kid");
     }
 
     void failedSaveKeepsTheEntryInMemory() {

@@ -125,6 +125,36 @@ private slots:
         game.Stop();
         QCOMPARE(odd.Change(), QString());
     }
+
+    // Files a user keeps beside the settings are left as they are by a start of the game.
+    void FilesBesideTheSettingsStay() {
+        TGameProcess game;
+        const QString folder = game.ConfigDir() + "/Quarnhelm";
+        QVERIFY(QDir().mkpath(folder));
+        QFile settings(folder + "/Tumbalo.conf");
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Settings]\nSound=0\n");
+        settings.close();
+        std::vector<std::unique_ptr<TOddFile>> kept;
+        for (const char* name :
+             {"Tumbalo.conf.backup", "Tumbalo.conf.BACKUP", "Tumbalo.conf.before",
+              "Tumbalo.conf.oldver", "Tumbalo.conf.lock"}) {
+            QFile file(folder + '/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name);
+            file.close();
+            kept.push_back(std::make_unique<TOddFile>("existing", file.fileName()));
+        }
+        const auto [reports, window] = StartAndDismiss(game);
+        QVERIFY(!window.isEmpty());
+        QCOMPARE(reports, 0);
+        game.Stop();
+        for (const auto& file : kept)
+            QCOMPARE(file->Change(), QString());
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+            6);
+    }
 };
 
 TUMBALO_X11_MAIN(HostileFilesTest)

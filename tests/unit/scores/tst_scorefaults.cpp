@@ -71,10 +71,13 @@ class TestScoreFaults : public QObject {
     std::unique_ptr<TConfigFolder> FConfig;
     TSettingsStore FStore;
 
-    // Temporaries of Qt's saves in the maker's folder.
-    QStringList Temporaries() const {
-        static const QRegularExpression name("^Tumbalo\\.conf\\.[A-Za-z]{6}$");
-        return QDir(FConfig->MakerFolder()).entryList(QDir::Files).filter(name);
+    // Everything in the maker's folder but the settings file.
+    QStringList Others() const {
+        QStringList found =
+            QDir(FConfig->MakerFolder())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        found.removeAll("Tumbalo.conf");
+        return found;
     }
 
     // Ten entries "entry 1001" to "entry 1010".
@@ -88,8 +91,8 @@ private slots:
     void init() { FConfig = std::make_unique<TConfigFolder>(); }
     void cleanup() { FConfig.reset(); }
 
-    // Killed at any moment, a save has happened wholly or not at all, and the next start
-    // leaves no temporary of it behind.
+    // Killed at any moment, a save has happened wholly or not at all, and whatever it left
+    // is gone after the next save.
     void killedDuringSavesLeavesWholeTables() {
         SeedTable();
         const quint32 seed = QRandomGenerator::global()->generate();
@@ -122,7 +125,9 @@ private slots:
                      qPrintable(QStringLiteral("round %1: %2").arg(round).arg(flaw)));
             QVERIFY(top > lastTop); // the first save of each round is kept
             lastTop = top;
-            QCOMPARE(Temporaries(), QStringList());
+            // A save's file is unnamed until the moment of its rename.
+            const QStringList others = Others();
+            QVERIFY2(others.size() <= 1, qPrintable(others.join(", ")));
         }
         qInfo("100 rounds, %d saves, %d reads during saves", lastTop - 1010, readsWhileSaving);
 
@@ -131,8 +136,7 @@ private slots:
         list.LoadHighScores();
         list.AddHighScore(EntryName(lastTop + 1), lastTop + 1);
         QCOMPARE(LoadFlaw(FStore, true), QString());
-        QCOMPARE(QDir(FConfig->MakerFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{"Tumbalo.conf"});
+        QCOMPARE(Others(), QStringList());
     }
 
     // Two copies of the game in one process, each with the table it loaded: each keeps the
@@ -213,20 +217,19 @@ private slots:
         QCOMPARE(stored.Entry(1).Pont, 2119);
     }
 
-    // Whatever lock files a killed writer leaves, the next save goes ahead at once (Qt alone
-    // waits 30 s for an empty lock or a left-over ".rmlock", and for ever on a folder). Their
-    // times are now, so no rule of age can be what clears them.
-    void lockLeftByAKilledWriter_data() {
+    // Whatever an earlier version or another program left where Qt keeps its lock is not
+    // ours: it stays as it was, and the save goes ahead at once.
+    void leftAtTheLockPlace_data() {
         QTest::addColumn<QString>("left");
-        QTest::newRow("Qt's lock and an empty .rmlock") << "qt-lock";
+        QTest::newRow("Qt's lock of a killed writer") << "qt-lock";
         QTest::newRow("Qt's lock and its .rmlock") << "qt-locks";
-        QTest::newRow("an empty lock") << "empty-lock";
         QTest::newRow("a lock of garbage") << "garbage";
         QTest::newRow("an empty folder") << "folder";
+        QTest::newRow("a folder with files") << "full-folder";
         QTest::newRow("a FIFO") << "fifo";
         QTest::newRow("a symbolic link") << "link";
     }
-    void lockLeftByAKilledWriter() {
+    void leftAtTheLockPlace() {
         QFETCH(QString, left);
         FConfig->WriteFile("[Settings]\nSound=1\n");
         const QString lock = FConfig->File() + ".lock";
@@ -236,6 +239,8 @@ private slots:
             file.write("\x01\x02 not a lock\n");
         } else if (left == "folder") {
             QVERIFY(QDir().mkpath(lock));
+        } else if (left == "full-folder") {
+            QVERIFY(QDir().mkpath(lock + "/inside"));
         } else if (left == "fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
         } else if (left == "link") {
@@ -249,43 +254,29 @@ private slots:
             QVERIFY(holder.waitForFinished());
             QVERIFY(QFileInfo::exists(lock));
         }
-        if (left == "folder")
-            QVERIFY(QFileInfo(lock).isDir());
+        const QStringList before =
+            QDir(FConfig->MakerFolder())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 
         QProcess child;
         child.start(Child(), {"write", "Sound", "0"});
         QVERIFY(child.waitForFinished(15000));
         QCOMPARE(child.readAll(), QByteArray("ok\n"));
         QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=0\n"));
-        QCOMPARE(QDir(FConfig->MakerFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{"Tumbalo.conf"});
+        QCOMPARE(
+            QDir(FConfig->MakerFolder())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            before);
+        if (left == "full-folder")
+            QVERIFY(QFileInfo::exists(lock + "/inside"));
     }
 
-    // A folder of someone else's there is not ours to remove: the save fails at once and says
-    // so, and the folder stays.
-    void folderWithFilesWhereTheLockGoes() {
-        FConfig->WriteFile("[Settings]\nSound=1\n");
-        QVERIFY(QDir().mkpath(FConfig->File() + ".lock/inside"));
-        QProcess child;
-        child.start(Child(), {"write", "Sound", "0"});
-        QVERIFY(child.waitForFinished(15000));
-        QCOMPARE(child.readAll(), QByteArray("Failed to set data for 'Sound'\n"));
-        QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=1\n"));
-        QVERIFY(QFileInfo::exists(FConfig->File() + ".lock/inside"));
-    }
-
-    // A lock that a live writer holds is waited for, not taken: the save goes ahead when the
-    // writer lets it go.
-    void lockOfALiveWriterIsWaitedFor_data() {
-        QTest::addColumn<QString>("held");
-        QTest::newRow("Qt's lock") << "qt-lock";
-        QTest::newRow("a lock not yet filled") << "empty-lock";
-    }
-    void lockOfALiveWriterIsWaitedFor() {
-        QFETCH(QString, held);
+    // Another copy in the middle of a save is waited for, not overrun: this save goes ahead
+    // when that one ends.
+    void saveOfALiveWriterIsWaitedFor() {
         FConfig->WriteFile("[Settings]\nSound=1\n");
         QProcess holder;
-        holder.start(Child(), {"hold", held});
+        holder.start(Child(), {"hold", "folder-lock"});
         QVERIFY(holder.waitForReadyRead(20000));
         QCOMPARE(holder.readAll(), QByteArray("ready\n"));
 
@@ -301,31 +292,81 @@ private slots:
         QCOMPARE(FConfig->ReadFile(), QByteArray("[Settings]\nSound=0\n"));
     }
 
-    // Qt's temporary of a save ("Tumbalo.conf" and six letters) goes at the next start once
-    // its writer is gone, and stays while the writer lives; other files stay.
-    void temporaryOfAKilledSave() {
+    // Files a user keeps beside the settings, and what other programs (Qt's saves of an
+    // earlier version among them) left there, are never touched: not by a start, not by a
+    // save, not by saves killed midway. Only a left-over of the store's own goes.
+    void filesBesideTheSettingsStay() {
         FConfig->WriteFile("[Settings]\nSound=1\n");
-        const QString temporary = FConfig->File() + ".QxZrTw";
-        const QStringList others = {"Tumbalo.conf.bak", "Tumbalo.conf.QxZrT1", "Tumbalo.confabcdef",
-                                    "Other.conf.QxZrTw"};
-        for (const QString& name : others) {
-            QFile file(FConfig->MakerFolder() + '/' + name);
+        const QString folder = FConfig->MakerFolder();
+        struct TKept {
+            QString Name;
+            QFile::Permissions Permissions;
+            bool OtherOwner;
+        };
+        const auto rw = QFile::ReadOwner | QFile::WriteOwner;
+        const QList<TKept> kept = {
+            {"Tumbalo.conf.backup", rw, false},
+            {"Tumbalo.conf.BACKUP", rw, false},
+            {"Tumbalo.conf.before", rw, false},
+            {"Tumbalo.conf.oldver", rw, true},
+            {"Tumbalo.conf.QxZrTw", rw, false}, // as Qt's temporary of an earlier version
+            {"Tumbalo.conf.locked", QFile::ReadOwner | QFile::ReadOther, false},
+            {"Tumbalo.conf.lock", rw, false},
+            {".Tumbalo.conf.tumbalo-save-0123456789abcdef", rw, true}, // not this user's
+            {".Tumbalo.conf.tumbalo-save-short", rw, false},
+        };
+        std::vector<std::unique_ptr<TOddFile>> watched;
+        for (const TKept& k : kept) {
+            const QString path = folder + '/' + k.Name;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own " + k.Name.toUtf8() + '\n');
+            file.close();
+            QVERIFY(QFile::setPermissions(path, k.Permissions));
+            if (k.OtherOwner)
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            watched.push_back(std::make_unique<TOddFile>("existing", path));
+            QVERIFY(watched.back()->Made());
+        }
+        // A left-over of the store's own, as a save killed between naming and renaming leaves.
+        const QString leftover = folder + "/.Tumbalo.conf.tumbalo-save-00000000deadbeef";
+        {
+            QFile file(leftover);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QProcess holder;
-        holder.start(Child(), {"hold", "temporary"});
-        QVERIFY(holder.waitForReadyRead(20000));
-        QCOMPARE(holder.readAll(), QByteArray("ready\n"));
 
-        QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", false), true); // a start
-        QVERIFY(QFileInfo::exists(temporary));
-        holder.kill();
-        QVERIFY(holder.waitForFinished());
-        QCOMPARE(Temporaries(), QStringList{"Tumbalo.conf.QxZrTw"});
+        THighScoreList start(FStore);
+        start.LoadHighScores();
         QCOMPARE(FStore.ReadSwitch(SettingsSection, "Sound", false), true);
-        QCOMPARE(Temporaries(), QStringList());
-        for (const QString& name : others)
-            QVERIFY2(QFileInfo::exists(FConfig->MakerFolder() + '/' + name), qPrintable(name));
+        QVERIFY(QFileInfo::exists(leftover)); // reading removes nothing
+        FStore.WriteSwitch(SettingsSection, "Sound", false);
+        QVERIFY(!QFileInfo::exists(leftover));
+
+        for (int round = 0; round < 20; ++round) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(Child(), {"save-loop"});
+            QVERIFY(child.waitForReadyRead(20000));
+            QTest::qWait(int(QRandomGenerator::global()->bounded(30)));
+            child.kill();
+            QVERIFY(child.waitForFinished());
+        }
+        THighScoreList after(FStore);
+        after.LoadHighScores();
+        QCOMPARE(Flaw(after, true), QString());
+        FStore.WriteSwitch(SettingsSection, "Sound", true);
+
+        for (size_t i = 0; i < watched.size(); ++i)
+            QVERIFY2(watched[i]->Change().isEmpty(),
+                     qPrintable(kept[int(i)].Name + ": " + watched[i]->Change()));
+        QStringList expected = {"Tumbalo.conf"};
+        for (const TKept& k : kept)
+            expected << k.Name;
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                            QDir::System,
+                                        QDir::Name),
+                 expected);
     }
 
     // The next read sees what another process wrote a moment ago.

@@ -41,7 +41,6 @@ private slots:
         QTest::addColumn<QString>("switchOffByDefault");
 
         // Defaults: text "none", number 120, switch as named.
-        const QString invalid = QStringLiteral("error: Invalid data type for 'Sound'");
         QTest::newRow("word") << QByteArray("abc") << "abc"
                               << "120"
                               << "true"
@@ -130,16 +129,20 @@ private slots:
                                       << "120"
                                       << "true"
                                       << "false";
-        QTest::newRow("variant number") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)")
-                                        << invalid << invalid << invalid << invalid;
-        QTest::newRow("byte array")
-            << QByteArray("@ByteArray(5)") << invalid << invalid << invalid << invalid;
-        QTest::newRow("list") << QByteArray("1, 2") << invalid << invalid << invalid << invalid;
-        QTest::newRow("size") << QByteArray("@Size(1 2)") << invalid << invalid << invalid
-                              << invalid;
-        const QString undecodable = QStringLiteral("error: Failed to get data for 'Sound'");
-        QTest::newRow("no data") << QByteArray("@Invalid()") << undecodable << undecodable
-                                 << undecodable << undecodable;
+        // Not text: no setting of ours, so each reads as missing.
+        const QList<std::pair<const char*, QByteArray>> notText = {
+            {"variant number", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
+            {"byte array", "@ByteArray(Kid)"},
+            {"list", "1, 2"},
+            {"size", "@Size(1 2)"},
+            {"no data", "@Invalid()"},
+            {"undecodable variant", "@Variant(\\x1\\x2)"},
+        };
+        for (const auto& [row, stored] : notText)
+            QTest::newRow(row) << stored << "none"
+                               << "120"
+                               << "true"
+                               << "false";
     }
     void readingRules() {
         QFETCH(QByteArray, stored);
@@ -220,9 +223,7 @@ private slots:
         QFETCH(QByteArray, line);
         // Stored before with another kind, which the write replaces.
         FConfig->WriteFile("[Settings]\nSound=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
-        QVERIFY(Outcome([&] {
-                    return FStore.ReadText(SettingsSection, "Sound", "");
-                }).startsWith("error: Invalid data type"));
+        QCOMPARE(FStore.ReadText(SettingsSection, "Sound", "none"), "none");
 
         if (kind == 0)
             FStore.WriteText(SettingsSection, "Sound", value);

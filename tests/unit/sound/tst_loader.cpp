@@ -137,6 +137,45 @@ private slots:
         QVERIFY2(!err.contains("Unknown error"), err.constData());
     }
 
+    void truncatedModule_data() {
+        QTest::addColumn<qint64>("length"); // negative: counted from the end
+        QTest::addColumn<bool>("refused");  // else it may load: what is cut may be unmapped
+        for (qint64 length : {1LL, 64LL, 100LL, 1000LL, 5000LL, 20000LL})
+            QTest::newRow(qPrintable(QString::number(length))) << length << true;
+        for (qint64 length : {100000LL, -4096LL, -1LL})
+            QTest::newRow(qPrintable(QString::number(length))) << length << false;
+    }
+    // A module cut short anywhere is refused with one line before it is mapped; mapping it
+    // would kill the game at the first page past its end.
+    void truncatedModule() {
+        QFETCH(qint64, length);
+        QFETCH(bool, refused);
+        QFile real(QStringLiteral(TUMBALO_SOUND_MODULE));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        const QByteArray whole = real.readAll();
+        const qint64 keep = length < 0 ? whole.size() + length : length;
+        if (keep >= whole.size())
+            QSKIP("the module is smaller than that");
+        const QString path = FDir.filePath(QStringLiteral("cut%1/libtumbalo-sound.so").arg(keep));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile cut(path);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QCOMPARE(cut.write(whole.left(keep)), keep);
+        cut.close();
+
+        std::unique_ptr<ISoundOutput> player;
+        QByteArray err;
+        QVERIFY(LoadPromptly(path, player, err));
+        if (refused)
+            QVERIFY(!player);
+        if (player)
+            return;
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(
+            err.startsWith("tumbalo: no sound: " + QFile::encodeName(path) + " cannot be loaded: "),
+            err.constData());
+    }
+
     // The module the build makes opens a player, and says nothing.
     void theRealModuleOpensAPlayer() {
         std::unique_ptr<ISoundOutput> player;

@@ -1,6 +1,6 @@
 #include "Form4.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 TForm4* Form4 = nullptr;
 

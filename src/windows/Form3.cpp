@@ -1,6 +1,6 @@
 #include "Form3.h"
 
-#include "media/DialogParts.h"
+#include "DialogParts.h"
 
 TForm3* Form3 = nullptr;
 

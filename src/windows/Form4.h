@@ -5,6 +5,9 @@
 #include "toolkit/ShadowLabel.h"
 #include "toolkit/SkinForm.h"
 
+#include <QString>
+#include <optional>
+
 // The name entry for a new high score. Only its OK button ends it with OK: Enter and
 // Escape in the edit box do nothing.
 class TForm4 : public Toolkit::TDialogFrame {
@@ -22,6 +25,9 @@ public:
     Toolkit::TShadowLabel* RxLabel1; // the new score
     Toolkit::TEditBox* Edit1;        // the name
     Toolkit::TDialogButton* Button1;
+
+    // The name last confirmed when the store could not keep it: offered next time instead.
+    std::optional<QString> UnsavedName;
 };
 
 extern TForm4* Form4;

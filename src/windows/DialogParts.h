@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Skins.h"
+#include "media/Skins.h"
 #include "toolkit/DialogFrame.h"
 #include "toolkit/ShadowLabel.h"
 #include "toolkit/SkinForm.h"
