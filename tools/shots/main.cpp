@@ -80,6 +80,8 @@ int Screenshots(const QString& out) {
     backdrop.show();
     Wait(300);
     Form1->show();
+    // A countdown that ticked between two pictures would show a board as if played on.
+    Form1->Game->Timer1Off();
     Wait(1200);
     bool ok = ScreenAround(Form1->frameGeometry(), 24).save(out + QStringLiteral("/main.png"));
     // The boards a grown-up can choose, the whole one last as the game starts on it.

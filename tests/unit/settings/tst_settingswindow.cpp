@@ -207,6 +207,34 @@ private slots:
         QVERIFY(!f.Up(3));
     }
 
+    // At start-up the stored size deals the first board and picks its table; a size
+    // there is no board of is the whole board, and nothing is reported or rewritten.
+    void StoredSizeAtStart_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("12") << QByteArray("12") << 12;
+        QTest::newRow("24") << QByteArray("24") << 24;
+        QTest::newRow("36") << QByteArray("36") << 48;
+        QTest::newRow("words") << QByteArray("twelve") << 48;
+        QTest::newRow("empty") << QByteArray() << 48;
+    }
+    void StoredSizeAtStart() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, cards);
+        TFreshConfig config;
+        const QByteArray file = "[Settings]\nCards=" + stored + "\n";
+        config.Write(file);
+        QStringList reports;
+        Toolkit::SetErrorReporter([&](const QString& text) { reports << text; });
+        const auto form = CreateWindows();
+        Toolkit::SetErrorReporter({});
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(form->Board->Count(), cards);
+        QCOMPARE(form->Game->CardsLeft, cards);
+        QCOMPARE(form->HighScoreList->Cards(), cards);
+        QCOMPARE(SettingsFile(config), file);
+    }
+
     // A file that cannot be written: the report says so, and the choices stay in effect
     // for this run, as a toggled sound switch does.
     void StoreFailureKeepsTheChoices() {
