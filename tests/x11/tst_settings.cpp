@@ -37,7 +37,7 @@ class SettingsTest : public QObject {
 private slots:
     void TwelveCardsFromTheCog() {
         TGameProcess game;
-        QVERIFY(game.Start());
+        QVERIFY(game.Start(WholeLeakStacks()));
         const TScreenReader whole(game);
         QCOMPARE(whole.CardAt(48), Back);
         game.ClickAt(677 + 10, 16 + 10); // the cog
