@@ -120,3 +120,46 @@ void TPlatformGuard::Passed() {
     }
     Held.clear();
 }
+
+namespace {
+
+constexpr char BufferChoice[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+QtMessageHandler BeforeBuffers = nullptr;
+
+// Qt takes "none" for a plugin it could not find and says so on every start, though
+// shared memory is just what was asked for; those two lines are left out.
+void QuietBufferChoice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg || type == QtDebugMsg || type == QtInfoMsg) {
+        const bool wayland = !context.category || qstrcmp(context.category, "qt.qpa.wayland") == 0;
+        if (wayland && (text.contains(QLatin1String("Failed to load client buffer integration")) ||
+                        text.contains(QLatin1String("Available client buffer integrations"))))
+            return;
+    }
+    if (BeforeBuffers)
+        BeforeBuffers(type, context, text);
+    else
+        Print(stderr, qFormatLogMessage(type, context, text) + QLatin1Char('\n'));
+}
+
+} // namespace
+
+TSharedMemoryBuffers::TSharedMemoryBuffers() {
+    // Set but empty counts as the user's choice too: Qt's default.
+    if (!qEnvironmentVariableIsSet(BufferChoice)) {
+        qputenv(BufferChoice, "none");
+        FChosen = true;
+        BeforeBuffers = qInstallMessageHandler(QuietBufferChoice);
+    }
+}
+
+TSharedMemoryBuffers::~TSharedMemoryBuffers() {
+    Taken();
+}
+
+void TSharedMemoryBuffers::Taken() {
+    if (FChosen) {
+        qunsetenv(BufferChoice);
+        qInstallMessageHandler(BeforeBuffers);
+    }
+    FChosen = false;
+}

@@ -29,3 +29,20 @@ private:
     QtMessageHandler FPrevious = nullptr;
     bool FActive = true;
 };
+
+// The game draws every pixel itself: on Wayland, shared-memory buffers spare it the GL
+// stack (Mesa, LLVM) and most of its memory. Chooses them while it lives, unless the
+// user chose the buffers; the programs the game starts (the browser) do not inherit
+// the choice.
+class TSharedMemoryBuffers {
+public:
+    TSharedMemoryBuffers();
+    ~TSharedMemoryBuffers();
+    TSharedMemoryBuffers(const TSharedMemoryBuffers&) = delete;
+    TSharedMemoryBuffers& operator=(const TSharedMemoryBuffers&) = delete;
+    // The platform has read the choice: it leaves the environment.
+    void Taken();
+
+private:
+    bool FChosen = false;
+};

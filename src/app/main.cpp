@@ -1,9 +1,33 @@
 #include "BuildConfig.h"
 #include "CommandLine.h"
+#include "media/SoundOutput.h"
 #include "toolkit/Application.h"
+#include "toolkit/Fonts.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs the work on a thread of its own and waits for it when it goes.
+class TStartHelper {
+public:
+    explicit TStartHelper(std::function<void()> work) : FThread(QThread::create(std::move(work))) {
+        FThread->start();
+    }
+    ~TStartHelper() { FThread->wait(); }
+    TStartHelper(const TStartHelper&) = delete;
+    TStartHelper& operator=(const TStartHelper&) = delete;
+    QThread* Thread() const { return FThread.get(); }
+
+private:
+    std::unique_ptr<QThread> FThread;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Answered before any window system is touched, so they work anywhere.
@@ -13,16 +37,26 @@ int main(int argc, char** argv) {
         return NoDisplay();
     // The desktop matches the window to its menu entry and icon by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(BuildConfig::AppId));
+    // Before the guard, so that what the guard holds back passes the buffers' filter.
+    TSharedMemoryBuffers buffers;
     TPlatformGuard guard;
 
     Toolkit::TApplication app(argc, argv);
     guard.Passed();
     QApplication::setQuitOnLastWindowClosed(false);
     Toolkit::SetTitle(QStringLiteral("Tumbalo"));
+    // The board shows no text and plays no clip: meanwhile a thread of its own reads the
+    // font list for the dialogs and hints and loads the sound libraries.
+    const TStartHelper helper([] {
+        Toolkit::PrepareFonts({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
+        PreloadSoundModule();
+    });
 
     // Created once and kept for the whole run.
-    const auto form1 = StartWindows();
+    const auto form1 = StartWindows(helper.Thread());
 
     form1->show();
+    // Wayland reads it when the first window is made.
+    buffers.Taken();
     return QApplication::exec();
 }

@@ -23,12 +23,18 @@ void TGame::MakeCards() {
     FirstCard = SecondCard = nullptr;
     OpenCount = 0;
     CardsLeft = Shape.Count();
+    Computer.Clear(Shape.Count());
 }
 
 void TGame::InitGame() {
     CardsLeft = Shape.Count();
+    Players = NextPlayers;
+    Turn = 0;
+    PlayerScores = {};
     SetBonus(300);
     SetScore(0);
+    if (Players != TPlayers::One)
+        emit TurnChanged(0);
     Deal();
 }
 
@@ -52,6 +58,9 @@ void TGame::FlipUp(TKartya& card) {
     SecondCard = &card;
     ++OpenCount;
     card.FaceUp = true;
+    // The creature sees every card turned up, its own and the child's.
+    if (Players == TPlayers::Computer)
+        Computer.Saw(card.Number, card.Tag);
     emit CardTurned(card.Number);
 }
 
@@ -65,6 +74,7 @@ void TGame::Remove(TKartya& card) {
     card.Gone = true;
     --OpenCount;
     --CardsLeft;
+    Computer.Gone(card.Number);
     emit CardGone(card.Number);
 }
 
@@ -106,6 +116,7 @@ void TGame::Deal() {
         }
     }
     Untouched = true;
+    Computer.Clear(count);
     emit Dealt();
 }
 
@@ -116,6 +127,8 @@ void TGame::SetBonus(qint32 value) {
 
 void TGame::SetScore(qint32 value) {
     Score = std::min(std::max(value, 0), 999);
+    if (Players != TPlayers::One)
+        PlayerScores[size_t(Turn)] = Score;
     emit CountersChanged();
 }
 
@@ -152,6 +165,13 @@ void TGame::Click(int n) {
     // A gone card cannot be clicked on screen; nor may a command that names it.
     if (!card.Active || card.Gone)
         return;
+    // The creature's turn is its own, and cannot be hurried.
+    if (ComputerTurn() || FComputerPlaying)
+        return;
+    TurnUp(card);
+}
+
+void TGame::TurnUp(TKartya& card) {
     if (!card.FaceUp) {
         PlayClip(0);
         FlipUp(card);
@@ -186,15 +206,56 @@ void TGame::EvaluatePair() {
         WaitMs(1000);
         FlipDown(first);
         FlipDown(second);
+        if (Players != TPlayers::One)
+            PassTurn();
     }
     EnableCards();
     SetBusy(false);
     if (CardsLeft == 0)
         EndRound();
+    else if (ComputerTurn())
+        PlayComputer();
+}
+
+void TGame::PassTurn() {
+    Turn = 1 - Turn;
+    Score = PlayerScores[size_t(Turn)];
+    emit CountersChanged();
+    emit TurnChanged(Turn);
+}
+
+void TGame::PlayComputer() {
+    // Its own pairs are evaluated from inside this loop.
+    if (FComputerPlaying)
+        return;
+    FComputerPlaying = true;
+    const quint64 round = FRound;
+    const auto stopped = [&] { return round != FRound || (Host && Host->Ending()); };
+    while (!stopped() && CardsLeft > 0 && ComputerTurn()) {
+        // Nothing may start a new round or turn a card while the creature plays.
+        DisableCards();
+        SetBusy(true);
+        Computer.Fade();
+        const int first = Computer.ChooseFirst(*this);
+        WaitMs(ComputerPace);
+        if (stopped() || first == 0)
+            break;
+        TurnUp(Cards[size_t(first)]);
+        WaitMs(ComputerPace);
+        const int second = stopped() ? 0 : Computer.ChooseSecond(*this, first);
+        if (second == 0)
+            break;
+        TurnUp(Cards[size_t(second)]);
+    }
+    FComputerPlaying = false;
 }
 
 void TGame::EndRound() {
     emit RoundOver(Score);
+    if (Players != TPlayers::One) {
+        EndRoundOfTwo();
+        return;
+    }
     if (!Host) {
         NextBoard();
         return;
@@ -214,7 +275,19 @@ void TGame::EndRound() {
     NextBoard();
 }
 
+void TGame::EndRoundOfTwo() {
+    // The winner is cheered, as a high score is.
+    PlayClip(3);
+    if (!Host || Host->PlayAgainTogether(PlayerScores)) {
+        Timer1On();
+        NextBoard();
+    } else {
+        Host->Quit();
+    }
+}
+
 void TGame::ResetBoard() {
+    ++FRound;
     for (int n = 1; n <= Shape.Count(); ++n) {
         TKartya& card = Cards[size_t(n)];
         if (card.FaceUp)
@@ -227,8 +300,13 @@ void TGame::ResetBoard() {
     SetBusy(false);
     OpenCount = 0;
     CardsLeft = Shape.Count();
+    Players = NextPlayers;
+    Turn = 0;
+    PlayerScores = {};
     SetBonus(300);
     SetScore(0);
+    if (Players != TPlayers::One)
+        emit TurnChanged(0);
 }
 
 void TGame::NewRound() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BoardShape.h"
+#include "ComputerPlayer.h"
 #include "GameClock.h"
+#include "Players.h"
 #include "Random.h"
 #include "RoundHost.h"
 #include "TKartya.h"
@@ -43,6 +45,19 @@ public:
     // The creatures there are to deal from.
     static constexpr qint32 Faces = 24;
 
+    // Who plays the round in play, and whose turn it is: 0 the first player, 1 the
+    // second or the computer. Alone, it is always 0 and Score is the round's score; with
+    // two, Score is the score of the player whose turn it is.
+    TPlayers Players = TPlayers::One;
+    int Turn = 0;
+    TPlayerScores PlayerScores{};
+    // Who plays from the next new round on.
+    TPlayers NextPlayers = TPlayers::One;
+    // The computer's creature; it watches every round against it.
+    TComputerPlayer Computer;
+    // Before each card the computer turns: a child's pace.
+    qint32 ComputerPace = 1000;
+
     // Seams: replaced by tests.
     TClock Clock = SteadyClock();
     std::unique_ptr<TRandom> Rng = std::make_unique<TRandom>();
@@ -78,8 +93,11 @@ public:
     // Asks for clip n when sound is on.
     void PlayClip(int n);
 
-    // What a click on card n does; a number off the board does nothing.
+    // What a click on card n does; a number off the board does nothing, and so does any
+    // click while the computer plays.
     void Click(int n);
+    // Whether the computer's creature is to play now.
+    bool ComputerTurn() const { return Players == TPlayers::Computer && Turn == 1; }
     // Resolves the two face-up cards: a pair leaves the board, a mismatch turns back.
     // The round ends when the last pair has left.
     void EvaluatePair();
@@ -97,6 +115,8 @@ public:
     void NewRound();
     // The shape of the rounds to come, from the next new round on. Ignored if not Valid().
     void SetNextShape(TBoardShape shape);
+    // Who plays the rounds to come, from the next new round on.
+    void SetNextPlayers(TPlayers players) { NextPlayers = players; }
 
     // The card a move in a direction reaches from card `from`, or `from` at an edge.
     // Left and Right follow the numbers, Up and Down the column (else the nearest card
@@ -129,11 +149,23 @@ signals:
     void RoundOver(qint32 score);
     // Clip n of the clip list should sound now.
     void ClipWanted(int n);
+    // The turn went to the other player (0 or 1), or a round of two began with player 0.
+    void TurnChanged(int player);
 
 private:
     qint32 Draw(qint32 n);
+    // Turns card n up as a click does, without asking whether it accepts clicks.
+    void TurnUp(TKartya& card);
+    void PassTurn();
+    // The computer's turns, one after the other, until the turn passes or the round ends.
+    void PlayComputer();
+    void EndRoundOfTwo();
     // A new round: on NextShape if that is another, else on the same board.
     void NextBoard();
     void MakeCards();
     void SetBusy(bool busy);
+
+    // Counts resets: a computer's turn stops when the round it began in is over.
+    quint64 FRound = 0;
+    bool FComputerPlaying = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Players.h"
+
 #include <QtGlobal>
 
 // What the end of a round asks of the program around the game: the high-score table
@@ -19,4 +21,9 @@ public:
     virtual void ShowHighScores() = 0;
     // The player chose to end the program.
     virtual void Quit() = 0;
+    // A round of two is over: the winner (or a draw) is told; true for another round,
+    // false to end the program. It never enters the high-score table.
+    virtual bool PlayAgainTogether(const TPlayerScores& scores) = 0;
+    // The program is ending: a computer's turn stops where it is.
+    virtual bool Ending() { return false; }
 };

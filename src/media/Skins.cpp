@@ -14,7 +14,8 @@ struct TSkinSource {
     const char* Shape;
 };
 
-// The 300 x 180 dialogs share one outline, the 300 x 300 ones another.
+// The 300 x 180 dialogs share one outline, the 300 x 300 ones another; the settings are
+// taller.
 constexpr std::array<TSkinSource, 7> Sources{{
     {":/skins/main.bmp", ":/shapes/main.shape"},
     {":/skins/pause.bmp", ":/shapes/small.shape"},
@@ -22,7 +23,7 @@ constexpr std::array<TSkinSource, 7> Sources{{
     {":/skins/question.bmp", ":/shapes/small.shape"},
     {":/skins/scores.bmp", ":/shapes/large.shape"},
     {":/skins/about.bmp", ":/shapes/large.shape"},
-    {":/skins/settings.bmp", ":/shapes/large.shape"},
+    {":/skins/settings.bmp", ":/shapes/settings.shape"},
 }};
 
 const TSkinSource& Source(TSkinId id) {

@@ -69,6 +69,13 @@ std::unique_ptr<ISoundOutput> OpenSoundOutput(const TWaveList& clips) {
     return OpenSoundOutputFrom(SoundModulePath(), clips);
 }
 
+void PreloadSoundModule() {
+    const QString module = SoundModulePath();
+    // Kept loaded, as the player keeps it; OpenSoundOutput then finds it bound.
+    if (QFileInfo(module).isFile())
+        dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_LOCAL);
+}
+
 std::unique_ptr<ISoundOutput> OpenSoundOutputFrom(const QString& module, const TWaveList& clips) {
     const QFileInfo info(module);
     if (!info.exists())

@@ -30,5 +30,8 @@ inline constexpr char SoundEntryName[] = "TumbaloOpenSoundOutput";
 // which must outlive it. Null when the module is missing or unusable (said on stderr, with
 // the module's path): the game is silent.
 std::unique_ptr<ISoundOutput> OpenSoundOutput(const TWaveList& clips);
+// Loads the sound module and the libraries it needs, on any thread, so that opening the
+// player later does not wait for them. Quietly does nothing when it is missing.
+void PreloadSoundModule();
 // The same with the module at the given path.
 std::unique_ptr<ISoundOutput> OpenSoundOutputFrom(const QString& module, const TWaveList& clips);

@@ -16,9 +16,11 @@ add_custom_command(
   VERBATIM)
 add_custom_target(clips DEPENDS ${CLIP_OUTPUTS})
 add_dependencies(media clips)
+# Stored as they are: the player reads them in place.
 qt_add_resources(media "clips"
   PREFIX "/clips"
   BASE ${CLIP_DIR}
+  OPTIONS --no-compress
   FILES ${CLIP_OUTPUTS}
   OUTPUT_TARGETS CLIP_RESOURCE_TARGETS)
 foreach(t ${CLIP_RESOURCE_TARGETS})

@@ -7,11 +7,45 @@ const TSetting BoardSizeSetting{QStringLiteral("Cards"),
 const TSetting HomepageSetting{
     QStringLiteral("Homepage"), {QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("1")};
 
+const TSetting PlayersSetting{
+    QStringLiteral("Players"),
+    {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("computer")},
+    QStringLiteral("1")};
+
+const TSetting MemorySetting{
+    QStringLiteral("Memory"),
+    {QStringLiteral("easily"), QStringLiteral("sometimes"), QStringLiteral("rarely")},
+    QStringLiteral("sometimes")};
+
 const TSetting SayNamesSetting{
     QStringLiteral("SayNames"), {QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("0")};
 
 QList<const TSetting*> GrownUpSettings() {
-    return {&BoardSizeSetting, &HomepageSetting, &SayNamesSetting};
+    return {&BoardSizeSetting, &HomepageSetting, &SayNamesSetting, &PlayersSetting, &MemorySetting};
+}
+
+TPlayerNames TPlayerNames::Read(const TSettingsStore& store) {
+    TPlayerNames names;
+    const auto read = [&store](const QString& value, const QString& fallback) {
+        try {
+            const QString name = store.ReadText(SettingsSection, value, fallback).trimmed();
+            return name.isEmpty() ? fallback : name;
+        } catch (const ERegistryException&) {
+            return fallback;
+        }
+    };
+    names.First = read(FirstNameValue, FirstNameDefault);
+    names.Second = read(SecondNameValue, SecondNameDefault);
+    return names;
+}
+
+void TPlayerNames::Store(const TSettingsStore& store) {
+    First = First.trimmed().isEmpty() ? FirstNameDefault : First.trimmed();
+    Second = Second.trimmed().isEmpty() ? SecondNameDefault : Second.trimmed();
+    TSettingsBatch batch;
+    batch.WriteText(FirstNameValue, First);
+    batch.WriteText(SecondNameValue, Second);
+    store.WriteBatch(SettingsSection, batch);
 }
 
 QString TSetting::Read(const TSettingsStore& store) const {

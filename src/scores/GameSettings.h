@@ -24,6 +24,10 @@ struct TSetting {
 extern const TSetting BoardSizeSetting;
 // Whether the Visit homepage button is there: "1" allowed, "0" not.
 extern const TSetting HomepageSetting;
+// Who plays: "1" one player, "2" two players, "computer" a child against the computer.
+extern const TSetting PlayersSetting;
+// How the computer's creature remembers: "easily", "sometimes" or "rarely" it forgets.
+extern const TSetting MemorySetting;
 // Whether a turned card's creature is said aloud: "1" yes, "0" no (at first).
 extern const TSetting SayNamesSetting;
 
@@ -46,6 +50,9 @@ public:
     void Store(const TSettingsStore& store, const QList<std::pair<QString, QString>>& values);
 
     int BoardSize() const { return Value(BoardSizeSetting).toInt(); }
+    // Who plays and how the computer remembers: values of their settings.
+    QString Players() const { return Value(PlayersSetting); }
+    QString Memory() const { return Value(MemorySetting); }
     bool HomepageAllowed() const { return Value(HomepageSetting) != QLatin1String("0"); }
     bool SayNames() const { return Value(SayNamesSetting) == QLatin1String("1"); }
 
@@ -60,6 +67,25 @@ inline constexpr int DefaultBoardSize = 48;
 // The number of cards the next round is dealt with.
 int ReadBoardSize(const TSettingsStore& store);
 bool ReadHomepageAllowed(const TSettingsStore& store);
+
+// The name of the first player: the last name entered for the high-score table.
+inline const QString FirstNameValue = QStringLiteral("Lastuser");
+inline const QString FirstNameDefault = QStringLiteral("Anonymous");
+// The name of the second player of a round of two.
+inline const QString SecondNameValue = QStringLiteral("Seconduser");
+inline const QString SecondNameDefault = QStringLiteral("Friend");
+
+// The two players' names as stored, each its default when missing or unreadable. A name
+// is plain text: never read as markup.
+struct TPlayerNames {
+    QString First = FirstNameDefault;
+    QString Second = SecondNameDefault;
+
+    static TPlayerNames Read(const TSettingsStore& store);
+    // Both, in one write; an empty name stands for its default. Throws
+    // ERegistryException when the write fails.
+    void Store(const TSettingsStore& store);
+};
 
 // The section of a board's high-score table. The 48-card table keeps the section the
 // game has always used, so tables saved before there were other boards stay its own.

@@ -1,5 +1,7 @@
 #include "AboutMemo.h"
 
+#include "Fonts.h"
+
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -41,9 +43,7 @@ TAboutMemo::TAboutMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QFont memoFont(QStringLiteral("MS Sans Serif"));
-    memoFont.setPixelSize(11);
-    setFont(memoFont);
+    setFont(ResolvedFont(QStringLiteral("MS Sans Serif"), 11));
 
     // The skin shows through the text area.
     QPalette clear = palette();

@@ -1,11 +1,11 @@
 #include "BitmapList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QResource>
+#include <QTimer>
 #include <QtEndian>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace Toolkit {
 
@@ -39,28 +39,58 @@ QImage DecodeBmp24(const QByteArray& data) {
     return image;
 }
 
-// The bytes of a decoded bitmap are not read again; asks the system to take back the
-// whole pages they fill, so the picture is not kept in memory twice. Only a hint: the
-// contents stay as they are and would simply be fetched again.
-void ReleasePages(const void* data, qsizetype size) {
-    static const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const auto from = (quintptr(data) + page - 1) & ~(page - 1);
-    const auto to = (quintptr(data) + quintptr(size)) & ~(page - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_PAGEOUT);
+struct TPacked {
+    QString Pack;
+    qsizetype Offset = 0;
+    qsizetype Size = 0;
+};
+
+// Where the build packed each embedded picture: lines "<picture> <pack> <offset> <size>".
+const QHash<QString, TPacked>& PackIndex() {
+    static const QHash<QString, TPacked> index = [] {
+        QHash<QString, TPacked> entries;
+        const QResource resource(QStringLiteral(":/art/index"));
+        const QByteArray text = resource.uncompressedData();
+        for (const QByteArray& line : text.split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() != 4)
+                continue;
+            entries.insert(QStringLiteral(":/") + QString::fromUtf8(fields[0]),
+                           TPacked{QStringLiteral(":/art/") + QString::fromUtf8(fields[1]),
+                                   fields[2].toLongLong(), fields[3].toLongLong()});
+        }
+        return entries;
+    }();
+    return index;
+}
+
+// The unpacked bytes of a pack. A list reads its pictures one after another from the
+// same pack, so the last one is kept until the event loop runs again.
+QByteArray PackBytes(const QString& pack) {
+    static QString lastPack;
+    static QByteArray lastBytes;
+    if (pack == lastPack)
+        return lastBytes;
+    const bool pending = !lastPack.isEmpty();
+    lastPack = pack;
+    lastBytes = QResource(pack).uncompressedData();
+    if (!pending && QCoreApplication::instance()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            lastPack.clear();
+            lastBytes.clear();
+        });
+    }
+    return lastBytes;
 }
 
 QImage ReadBitmap(const QString& path) {
-    // An uncompressed resource is read in place, without a copy.
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
-        resource.data()) {
-        const QByteArray data = QByteArray::fromRawData(
-            reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
-        if (QImage image = DecodeBmp24(data); !image.isNull()) {
-            ReleasePages(resource.data(), data.size());
-            return image;
-        }
+    if (const auto packed = PackIndex().constFind(path); packed != PackIndex().cend()) {
+        const QByteArray bytes = PackBytes(packed->Pack);
+        if (packed->Offset < 0 || packed->Size < 0 || packed->Offset > bytes.size() ||
+            bytes.size() - packed->Offset < packed->Size)
+            return {};
+        return DecodeBmp24(
+            QByteArray::fromRawData(bytes.constData() + packed->Offset, packed->Size));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -106,14 +136,33 @@ QImage SharpPicture(const QImage& picture) {
 
 BitmapList BitmapList::Load(const QString& prefix, int count) {
     const int width = int(QString::number(count - 1).size());
-    QList<QImage> items;
-    items.reserve(count);
+    BitmapList list;
+    list.FItems.reserve(count);
+    list.FLater.resize(count);
+    QString firstPack;
     for (int i = 0; i < count; ++i) {
+        const QString path = prefix + QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'));
+        const auto packed = PackIndex().constFind(path);
+        const QString pack = packed == PackIndex().cend() ? QString() : packed->Pack;
+        if (i == 0)
+            firstPack = pack;
+        if (pack != firstPack) {
+            list.FItems.append(QImage());
+            list.FLater[i] = path;
+            continue;
+        }
         // Decoded once here; every control shares these copies.
-        items.append(
-            LoadBitmap(prefix + QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'))));
+        list.FItems.append(LoadBitmap(path));
     }
-    return BitmapList(std::move(items));
+    return list;
+}
+
+const QImage& BitmapList::Item(int i) const {
+    if (i < FLater.size() && !FLater.at(i).isEmpty()) {
+        FItems[i] = LoadBitmap(FLater.at(i));
+        FLater[i].clear();
+    }
+    return FItems.at(i);
 }
 
 } // namespace Toolkit

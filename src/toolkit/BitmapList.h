@@ -6,10 +6,11 @@
 
 namespace Toolkit {
 
-// Reads a picture into 32-bit RGB. Uncompressed 24-bit bitmaps, the form every
-// picture of the program is embedded in, are decoded directly: much faster than
-// the general image reader, which matters at start-up. The picture names the
-// copy "<name>@2x.<ext>" that may lie beside it (see SharpPicture), unread.
+// Reads a picture into 32-bit RGB: an embedded one from the pack the build put it in
+// (see tools/artpack), any other from its file. 24-bit bitmaps, the form every picture
+// of the program has, are decoded directly: much faster than the general image reader,
+// which matters at start-up. The picture names the copy "<name>@2x.<ext>" that may lie
+// beside it (see SharpPicture), unread.
 QImage LoadBitmap(const QString& path);
 
 // The text key of a picture that names its copy at twice the density.
@@ -27,14 +28,18 @@ public:
     explicit BitmapList(QList<QImage> items) : FItems(std::move(items)) {}
 
     // Loads "<prefix><index>.bmp" for each index, zero-padded to the width of the last one.
+    // An embedded picture packed apart from the list's first one (as one the same as a
+    // skin is) is decoded when first asked for, so loading the list unpacks one pack.
     static BitmapList Load(const QString& prefix, int count);
 
     int Count() const { return int(FItems.size()); }
     // The picture of item i; i must be in range.
-    const QImage& Item(int i) const { return FItems.at(i); }
+    const QImage& Item(int i) const;
 
 private:
-    QList<QImage> FItems;
+    mutable QList<QImage> FItems;
+    // Paths of the items not decoded yet; empty for the others.
+    mutable QList<QString> FLater;
 };
 
 } // namespace Toolkit

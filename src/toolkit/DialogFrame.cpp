@@ -1,6 +1,7 @@
 #include "DialogFrame.h"
 
 #include "Application.h"
+#include "Fonts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -48,9 +49,7 @@ TDialogFrame::TDialogFrame(QWidget* owner, QSize clientSize)
     : QWidget(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(clientSize);
-    QFont dialogFont(QStringLiteral("MS Sans Serif"));
-    dialogFont.setPixelSize(11);
-    setFont(dialogFont);
+    setFont(ResolvedFont(QStringLiteral("MS Sans Serif"), 11));
 
     connect(&TerminationNotifier::Instance(), &TerminationNotifier::Requested, this, [this] {
         if (FRunning)

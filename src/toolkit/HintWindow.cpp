@@ -1,5 +1,7 @@
 #include "HintWindow.h"
 
+#include "Fonts.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -17,9 +19,7 @@ constexpr int TextInset = 5;
 const char HintProperty[] = "tumbalo_hint";
 
 QFont HintFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
+    return ResolvedFont(QStringLiteral("MS Sans Serif"), 11);
 }
 
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
@@ -80,7 +80,8 @@ THintWindow::THintWindow()
                  QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setFont(HintFont());
+    // The font comes with the first hint: made with the main window, the hint would
+    // otherwise look it up before the first frame, waiting on the font list.
 }
 
 QColor THintWindow::FillColour() {
@@ -102,6 +103,8 @@ QSize THintWindow::SizeFor(const QString& text, int wrapWidth) const {
 void THintWindow::ShowAt(const QString& text, const QRect& place, int wrapWidth,
                          const QPixmap& beneath) {
     FText = text;
+    if (!testAttribute(Qt::WA_SetFont))
+        setFont(HintFont());
     const QSize size = place.size();
     const bool seeThrough = beneath.isNull();
     FDrawn = QImage(size, QImage::Format_ARGB32_Premultiplied);

@@ -19,15 +19,19 @@ QRgb KeyColour(const QImage& picture) {
 
 namespace {
 
+// Made here in the form a pixmap keeps, pixel by pixel: Qt's own conversions of large
+// pictures start threads of a pool that then idle for half a minute.
 QImage KeyedOut(const QImage& picture) {
     const QRgb keyColour = KeyColour(picture);
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage in = picture.format() == QImage::Format_RGB32
+                          ? picture
+                          : picture.convertToFormat(QImage::Format_RGB32);
+    QImage out(in.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < out.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(in.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == keyColour)
-                line[x] = 0;
-        }
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = (from[x] & 0xFFFFFF) == keyColour ? 0 : from[x] | 0xFF000000;
     }
     return out;
 }
@@ -114,7 +118,22 @@ QPixmap PicturePixmap(const QImage& picture, bool transparent, qreal ratio) {
 void DrawPicture(QPainter& painter, QPointF at, const QImage& picture, const QPixmap& drawn) {
     if (drawn.isNull())
         return;
-    if (drawn.devicePixelRatio() == 1) {
+    const qreal ratio = drawn.devicePixelRatio();
+    // Qt hands a large blit to threads of its pool, which then idle for half a minute: a
+    // skin copied pixel for pixel goes in bands small enough to stay on this thread.
+    constexpr int Band = 32;
+    const QPaintDevice* device = painter.device();
+    if (device && device->devicePixelRatioF() == ratio && ratio == std::floor(ratio) &&
+        picture.height() > Band && picture.width() * picture.height() > 100 * 100) {
+        const int r = int(ratio);
+        for (int y = 0; y < picture.height(); y += Band) {
+            const int rows = std::min(Band, picture.height() - y);
+            painter.drawPixmap(QRectF(at + QPointF(0, y), QSizeF(picture.width(), rows)), drawn,
+                               QRectF(0, y * r, drawn.width(), rows * r));
+        }
+        return;
+    }
+    if (ratio == 1) {
         painter.drawPixmap(at, drawn);
         return;
     }

@@ -1,5 +1,7 @@
 #include "ShadowLabel.h"
 
+#include "Fonts.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -19,10 +21,7 @@ TShadowLabel::TShadowLabel(QWidget* parent) : QWidget(parent) {
 }
 
 void TShadowLabel::SetDialogStyle() {
-    QFont dialogFont(QStringLiteral("Arial"));
-    dialogFont.setPixelSize(13);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
+    setFont(ResolvedFont(QStringLiteral("Arial"), 13, true));
     FColour = QColor(240, 251, 255);
     update();
 }

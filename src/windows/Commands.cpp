@@ -83,7 +83,7 @@ void TForm1::SettingsButtonClick() {
     EnsureDialogs();
     bool chosen = false;
     try {
-        chosen = EditSettings(*Form10, Settings, *SettingsStore);
+        chosen = EditSettings(*Form10, Settings, Names, *SettingsStore);
     } catch (const ERegistryException& e) {
         // Not stored, but in effect for this run all the same.
         chosen = true;
@@ -92,11 +92,13 @@ void TForm1::SettingsButtonClick() {
     if (chosen) {
         ShowHomepageButton();
         SetSayNames(Settings.SayNames());
-        // Another board comes with the next round; at once if none is under way, or if
-        // the player would rather start afresh now.
+        // Another board or other players come with the next round; at once if none is
+        // under way, or if the player would rather start afresh now.
         const TBoardShape wanted = BoardShapeOf(Settings.BoardSize());
         Game->SetNextShape(wanted);
-        if (wanted != Game->Shape && !Game->Busy &&
+        ApplyPlayers();
+        ShowPlayers();
+        if ((wanted != Game->Shape || Game->NextPlayers != Game->Players) && !Game->Busy &&
             (Game->Untouched || Form9->ShowModal() == Toolkit::mrOk))
             Game->NewRound();
     }

@@ -2,11 +2,13 @@
 
 #include "BoardAccessible.h"
 #include "BoardKeys.h"
+#include "Form11.h"
 #include "Form5.h"
 #include "Form6.h"
 #include "Windows.h"
 
 #include "HighScoreDialogs.h"
+#include "game/CardNames.h"
 
 #include "game/CardNames.h"
 
@@ -42,13 +44,17 @@ TForm1::TForm1()
         ts[i] = new Toolkit::ImageControl(this);
         ts[i]->setGeometry(digitLeft[i], 229, 16, 20);
     }
+    ScoreBoard = new TScoreBoard(this, Lists.szamjegyek);
+    ScoreBoard->hide();
     // Only the display whose number changed is drawn again.
     connect(Game.get(), &TGame::CountersChanged, this, [this] {
         if (Game->Bonus != FShownBonus)
             ShowDigits(ub, FShownBonus = Game->Bonus);
         if (Game->Score != FShownScore)
             ShowDigits(ts, FShownScore = Game->Score);
+        ShowPlayers();
     });
+    connect(Game.get(), &TGame::TurnChanged, this, &TForm1::ShowPlayers);
     BuildControls();
     hangok = LoadClips();
     // The sound libraries are loaded later: they take longer to load than the board
@@ -98,6 +104,8 @@ void TForm1::FormCreate() {
     }
     // Last: its reads never report, so a damaged file is reported by the others.
     Settings.Load(*SettingsStore);
+    Names = TPlayerNames::Read(*SettingsStore);
+    ApplyPlayers();
     Game->SetShape(BoardShapeOf(Settings.BoardSize()));
     Speaker.SetSoundOn(Game->SoundOn);
     SetSayNames(Settings.SayNames());
@@ -121,6 +129,54 @@ TBoardShape BoardShapeOf(int cards) {
     }
 }
 
+TPlayers PlayersOf(const QString& value) {
+    if (value == QLatin1String("2"))
+        return TPlayers::Two;
+    if (value == QLatin1String("computer"))
+        return TPlayers::Computer;
+    return TPlayers::One;
+}
+
+TMemory MemoryOf(const QString& value) {
+    if (value == QLatin1String("easily"))
+        return TMemory::ForgetsEasily;
+    if (value == QLatin1String("rarely"))
+        return TMemory::ForgetsRarely;
+    return TMemory::ForgetsSometimes;
+}
+
+void TForm1::ApplyPlayers() {
+    Game->SetNextPlayers(PlayersOf(Settings.Players()));
+    Game->Computer.Memory = MemoryOf(Settings.Memory());
+}
+
+QString TForm1::PlayerName(int player) const {
+    if (player == 1 && Game->Players == TPlayers::Computer)
+        return FaceName(ComputerFace);
+    return player == 0 ? Names.First : Names.Second;
+}
+
+QString TForm1::TurnText() const {
+    if (Game->ComputerTurn())
+        return QStringLiteral("%1's turn").arg(PlayerName(1));
+    return QStringLiteral("Your turn, %1").arg(PlayerName(Game->Turn));
+}
+
+void TForm1::ShowPlayers() {
+    const bool together = Game->Players != TPlayers::One;
+    for (Toolkit::ImageControl* digit : ts)
+        digit->setVisible(!together);
+    ScoreBoard->setVisible(together);
+    if (!together)
+        return;
+    std::array<TScoreBoard::TPlayer, 2> players;
+    for (int i = 0; i < 2; ++i)
+        players[size_t(i)] = {PlayerName(i), Game->PlayerScores[size_t(i)], QImage()};
+    if (Game->Players == TPlayers::Computer)
+        players[1].Picture = Lists.kepek.Item(ComputerFace);
+    ScoreBoard->Show(players, Game->Turn, TurnText());
+}
+
 void TForm1::ShowDigits(const std::array<Toolkit::ImageControl*, 3>& digits, qint32 value) {
     const qint32 parts[3] = {value / 100, (value % 100) / 10, value % 10};
     for (int i = 0; i < 3; ++i)
@@ -139,6 +195,16 @@ void TForm1::ShowHighScores() {
 
 void TForm1::ShowUnicornBonus(qint32 bonus) {
     EnsureDialogs();
+    // In a round of two it says who found it; alone, the words it always had.
+    Form5->name1->SetCaption(
+        Game->Players == TPlayers::One
+            ? QStringLiteral("You have found the legendary unicorn!\r\nYour bonus score is:")
+            : QStringLiteral("%1 has found the legendary unicorn!\r\nThe bonus score is:")
+                  .arg(PlayerName(Game->Turn)));
+    Form5->name1->move(Game->Players == TPlayers::One
+                           ? 28
+                           : std::max(8, (Form5->width() - Form5->name1->width()) / 2),
+                       60);
     Form5->Tag = bonus;
     Form5->ShowModal();
 }
@@ -160,6 +226,16 @@ void TForm1::EnterHighScore(qint32 score) {
 
 void TForm1::Quit() {
     Toolkit::Terminate();
+}
+
+bool TForm1::PlayAgainTogether(const TPlayerScores& scores) {
+    EnsureDialogs();
+    Form11->ShowResult({PlayerName(0), PlayerName(1)}, scores);
+    return Form11->ShowModal() == Toolkit::mrOk;
+}
+
+bool TForm1::Ending() {
+    return Toolkit::Terminated();
 }
 
 void TForm1::OpenSound() {

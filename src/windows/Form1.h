@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardView.h"
+#include "ScoreBoard.h"
 #include "ScreenReaderWatch.h"
 #include "Speaker.h"
 #include "SpeakingClock.h"
@@ -76,6 +77,10 @@ public:
     std::function<bool(const QUrl&)> OpenUrl;
     // The grown-ups' choices in effect.
     TGrownUpSettings Settings;
+    // The players' names, for rounds of two.
+    TPlayerNames Names;
+    // Both players and whose turn it is, over the score display in a round of two.
+    TScoreBoard* ScoreBoard = nullptr;
     // Plays a clip of hangok, as the game asks; replaced by tests.
     std::function<void(int)> ClipPlayer;
 
@@ -123,6 +128,8 @@ public:
     // dialogs are made only once the board has been painted.
     void EnsureDialogs();
     bool DialogsCreated = false;
+    int DialogsMade = 0;
+    bool SoundOpened() const { return FSoundOpened; }
     // The high-score table, with the countdown stopped while it is open and started
     // again only when it is closed with its button.
     void ShowHighScores() override;
@@ -134,6 +141,18 @@ public:
     bool PlayAgain(qint32 score) override;
     void EnterHighScore(qint32 score) override;
     void Quit() override;
+    bool PlayAgainTogether(const TPlayerScores& scores) override;
+    bool Ending() override;
+
+    // The name of player 0 or 1 of a round of two: the computer's creature is the owl.
+    QString PlayerName(int player) const;
+    // "Your turn, Mia" or "Owl's turn".
+    QString TurnText() const;
+    // The score board shows the round's players, or goes for a round alone.
+    void ShowPlayers();
+    // Who plays and how the owl remembers, as the grown-ups chose: who plays from the next
+    // round on, the memory at once.
+    void ApplyPlayers();
 
 signals:
     // The board has been painted for the first time.
@@ -156,6 +175,9 @@ private:
 
 // The board a grown-up's choice of cards is dealt on: 3 x 4, 4 x 6, or 6 x 8.
 TBoardShape BoardShapeOf(int cards);
+// The players and memory a grown-up's choice stands for.
+TPlayers PlayersOf(const QString& value);
+TMemory MemoryOf(const QString& value);
 
 // The one main window of the program.
 extern TForm1* Form1;

@@ -1,6 +1,7 @@
 #include "Form10.h"
 
 #include "DialogParts.h"
+#include "Form4.h"
 
 #include <QFontMetrics>
 
@@ -21,6 +22,14 @@ const QList<TSettingsRow>& SettingsRows() {
          QStringLiteral("Say the names"),
          {QStringLiteral("Yes"), QStringLiteral("No")},
          {}},
+        {&PlayersSetting,
+         QStringLiteral("Players"),
+         {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Child and Owl")},
+         {}},
+        {&MemorySetting,
+         QStringLiteral("Owl forgets"),
+         {QStringLiteral("easily"), QStringLiteral("sometimes"), QStringLiteral("rarely")},
+         {}},
     };
     return rows;
 }
@@ -28,13 +37,13 @@ const QList<TSettingsRow>& SettingsRows() {
 namespace {
 
 // Inside the wooden face, below the heading and above OK and Cancel.
-constexpr int Left = 20, Right = 282, Top = 80, Bottom = 256;
+constexpr int Left = 20, Right = 282, Top = 80, Bottom = 386;
 constexpr int PictureButtonHeight = 72, WordButtonHeight = 24, RowGap = 4;
 
 } // namespace
 
 TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
-    : TDialogFrame(owner, QSize(300, 300)) {
+    : TDialogFrame(owner, QSize(300, 430)) {
     Form10 = this;
     setWindowTitle(QStringLiteral("Settings"));
     CoolForm1 = MakeSkin(this, TSkinId::Settings);
@@ -54,11 +63,18 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
             width = (Right - Left - 8 * (count - 1)) / count;
             x = Left;
         } else {
-            // Beside the label, as wide as the longest caption needs.
+            // Beside the label, as wide as the longest caption needs; below it where the
+            // row would not fit.
             for (const QString& caption : spec.Captions)
                 width = std::max(width, QFontMetrics(font()).horizontalAdvance(caption) + 24);
             x = Right - count * width - 6 * (count - 1);
-            row.Label->move(Left, y + (WordButtonHeight - row.Label->height()) / 2);
+            if (x < Left + row.Label->width() + 8) {
+                top = y + row.Label->height() + 2;
+                width = (Right - Left - 6 * (count - 1)) / count;
+                x = Left;
+            } else {
+                row.Label->move(Left, y + (WordButtonHeight - row.Label->height()) / 2);
+            }
         }
         for (int i = 0; i < count; ++i) {
             auto* choice = new Toolkit::TChoiceButton(this);
@@ -80,14 +96,50 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         y = top + (pictures ? PictureButtonHeight : WordButtonHeight) + RowGap;
         Rows.append(row);
     }
-    // The last row's gap may run into the buttons' margin: room for two more rows of words.
+    // The players' names, each beside its label.
+    const auto nameRow = [&](const char* name, const QString& caption) {
+        Toolkit::TShadowLabel* label = MakeLabel(this, name, Left, y, caption);
+        label->SetAlignment(Qt::AlignLeft);
+        auto* edit = new Toolkit::TEditBox(this);
+        edit->setObjectName(QString::fromLatin1(name) + QStringLiteral("Edit"));
+        edit->setGeometry(Left + 110, y, Right - Left - 110, WordButtonHeight);
+        edit->SetMaxTyped(TForm4::MaxName);
+        edit->setAccessibleName(caption);
+        label->move(Left, y + (WordButtonHeight - label->height()) / 2);
+        tabOrder.append(edit);
+        y += WordButtonHeight + RowGap;
+        return edit;
+    };
+    FirstName = nameRow("FirstName", QStringLiteral("First player"));
+    SecondName = nameRow("SecondName", QStringLiteral("Second player"));
+    // The last row's gap may run into the buttons' margin.
     Q_ASSERT(y - RowGap <= Bottom);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Cancel"), Toolkit::mrCancel,
-                         QRect(124, 261, 72, 25));
+                         QRect(124, 391, 72, 25));
     Button2 =
-        MakeButton(this, "Button2", QStringLiteral("OK"), Toolkit::mrOk, QRect(212, 261, 72, 25));
+        MakeButton(this, "Button2", QStringLiteral("OK"), Toolkit::mrOk, QRect(212, 391, 72, 25));
     tabOrder << Button2 << Button1;
     SetTabOrder(tabOrder);
+    // What only matters for some players is offered only then.
+    for (const TRow& row : Rows)
+        if (row.Spec->Setting == &PlayersSetting)
+            connect(row.Group, &QButtonGroup::idToggled, this, [this](int, bool on) {
+                if (on)
+                    ShowWhatMatters();
+            });
+    ShowWhatMatters();
+}
+
+void TForm10::ShowWhatMatters() {
+    QString players;
+    for (const auto& [name, value] : Chosen())
+        if (name == PlayersSetting.Name)
+            players = value;
+    for (const TRow& row : Rows)
+        if (row.Spec->Setting == &MemorySetting)
+            for (Toolkit::TChoiceButton* choice : row.Choices)
+                choice->setEnabled(players == QLatin1String("computer"));
+    SecondName->setEnabled(players == QLatin1String("2"));
 }
 
 TForm10::~TForm10() {
@@ -95,12 +147,19 @@ TForm10::~TForm10() {
         Form10 = nullptr;
 }
 
-void TForm10::Fill(const TGrownUpSettings& settings) {
+void TForm10::Fill(const TGrownUpSettings& settings, const TPlayerNames& names) {
     for (const TRow& row : Rows) {
         const qsizetype at = row.Spec->Setting->Values.indexOf(settings.Value(*row.Spec->Setting));
         if (at >= 0 && at < row.Choices.size())
             row.Choices[at]->setChecked(true);
     }
+    FirstName->setText(names.First);
+    SecondName->setText(names.Second);
+    ShowWhatMatters();
+}
+
+TPlayerNames TForm10::Names() const {
+    return {FirstName->text(), SecondName->text()};
 }
 
 QList<std::pair<QString, QString>> TForm10::Chosen() const {
@@ -122,10 +181,13 @@ Toolkit::TChoiceButton* TForm10::Choice(const TSetting& setting, const QString& 
     return nullptr;
 }
 
-bool EditSettings(TForm10& form10, TGrownUpSettings& settings, const TSettingsStore& store) {
-    form10.Fill(settings);
+bool EditSettings(TForm10& form10, TGrownUpSettings& settings, TPlayerNames& names,
+                  const TSettingsStore& store) {
+    form10.Fill(settings, names);
     if (form10.ShowModal() != Toolkit::mrOk)
         return false;
+    names = form10.Names();
     settings.Store(store, form10.Chosen());
+    names.Store(store);
     return true;
 }

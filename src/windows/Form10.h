@@ -4,6 +4,7 @@
 #include "scores/GameSettings.h"
 #include "toolkit/ChoiceButton.h"
 #include "toolkit/DialogFrame.h"
+#include "toolkit/EditBox.h"
 #include "toolkit/ShadowLabel.h"
 #include "toolkit/SkinForm.h"
 
@@ -41,20 +42,29 @@ public:
 
     Toolkit::TCoolForm* CoolForm1;
     QList<TRow> Rows;
+    Toolkit::TEditBox* FirstName;
+    Toolkit::TEditBox* SecondName;
     Toolkit::TDialogButton* Button1; // Cancel
     Toolkit::TDialogButton* Button2; // OK
 
-    // Shows the values in effect.
-    void Fill(const TGrownUpSettings& settings);
+    // Shows the values and names in effect.
+    void Fill(const TGrownUpSettings& settings, const TPlayerNames& names);
+    // The names as typed.
+    TPlayerNames Names() const;
     // What every row shows now: setting name and value.
     QList<std::pair<QString, QString>> Chosen() const;
     // The button of a setting's value; null when there is none.
     Toolkit::TChoiceButton* Choice(const TSetting& setting, const QString& value) const;
+
+private:
+    // The computer's memory only against the computer, the second name only for two.
+    void ShowWhatMatters();
 };
 
 extern TForm10* Form10;
 
-// Shows the settings window with the values in effect. OK puts the choices in effect
-// and stores them at once (a store error is thrown on, the choices staying in effect);
-// Cancel changes nothing. True for OK.
-bool EditSettings(TForm10& form10, TGrownUpSettings& settings, const TSettingsStore& store);
+// Shows the settings window with the values and names in effect. OK puts the choices in
+// effect and stores them at once (a store error is thrown on, the choices staying in
+// effect); Cancel changes nothing. True for OK.
+bool EditSettings(TForm10& form10, TGrownUpSettings& settings, TPlayerNames& names,
+                  const TSettingsStore& store);

@@ -1,6 +1,7 @@
 #include "Form4.h"
 
 #include "DialogParts.h"
+#include "toolkit/Fonts.h"
 
 TForm4* Form4 = nullptr;
 
@@ -22,10 +23,7 @@ TForm4::TForm4(QWidget* owner) : TDialogFrame(owner, QSize(300, 180)) {
     Edit1->setGeometry(57, 103, 185, 24);
     Edit1->SetMaxTyped(MaxName);
     Edit1->setAccessibleName(QStringLiteral("Your name"));
-    QFont editFont(QStringLiteral("MS Sans Serif"));
-    editFont.setPixelSize(13);
-    editFont.setBold(true);
-    Edit1->setFont(editFont);
+    Edit1->setFont(Toolkit::ResolvedFont(QStringLiteral("MS Sans Serif"), 13, true));
     QPalette green = Edit1->palette();
     green.setColor(QPalette::Text, QColor(0, 128, 0));
     Edit1->setPalette(green);

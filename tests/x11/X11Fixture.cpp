@@ -237,8 +237,10 @@ bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& pro
     FProcess.setProcessEnvironment(env);
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FProcess.start(program.isEmpty() ? QStringLiteral(TUMBALO_EXE) : program, arguments);
-    if (!FProcess.waitForStarted(5000))
+    if (!FProcess.waitForStarted(5000)) {
+        qWarning("the game did not start: %s", qPrintable(FProcess.errorString()));
         return false;
+    }
     QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && Running()) {
         const QStringList ids = FindWindows(FProcess.processId(), QStringLiteral("^Tumbalo$"));
@@ -249,6 +251,12 @@ bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& pro
         }
         QTest::qWait(50);
     }
+    if (Running())
+        qWarning("the game showed no window in 20 s");
+    else
+        qWarning("the game ended before its window showed: %s %d",
+                 FProcess.exitStatus() == QProcess::NormalExit ? "status" : "signal",
+                 FProcess.exitCode());
     return false;
 }
 

@@ -44,7 +44,7 @@ private slots:
         const QString dialog = WaitForWindow(game, QStringLiteral("^Settings$"));
         QVERIFY2(!dialog.isEmpty(), "the settings window opens");
         ClickIn(dialog, {20 + 41, 98 + 36});   // "12 cards"
-        ClickIn(dialog, {212 + 36, 261 + 12}); // OK
+        ClickIn(dialog, {212 + 36, 391 + 12}); // OK
         QTRY_VERIFY_WITH_TIMEOUT(FindWindows(game.Process().processId(), "^Settings$").isEmpty(),
                                  5000);
         // No card was turned yet: the small board comes at once, its cards twice as large.

@@ -8,6 +8,7 @@
 #include "toolkit/KeyColour.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -22,16 +23,20 @@ QRegion MainShape() {
 // The game on the compositor, with a fresh settings folder.
 class TWaylandGame {
 public:
-    bool Start(const QStringList& environment) {
+    // With errors read, they are kept for Errors() instead of shown.
+    bool Start(const QStringList& environment, bool readErrors = false) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
         for (const QString& entry : environment)
             env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         FProcess.setProcessEnvironment(env);
-        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcess.setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel
+                                                  : QProcess::ForwardedErrorChannel);
         FProcess.start(QStringLiteral(TUMBALO_EXE), {});
         return FProcess.waitForStarted(5000);
     }
+    qint64 Pid() const { return FProcess.processId(); }
+    QString Errors() { return QString::fromLocal8Bit(FProcess.readAllStandardError()); }
     ~TWaylandGame() {
         FProcess.terminate();
         if (!FProcess.waitForFinished(5000))
@@ -147,6 +152,51 @@ private slots:
         QCOMPARE(coloured, 0);
         if (!throughXWayland)
             QCOMPARE(changed, 0);
+    }
+
+    // The game draws every pixel itself: natively on Wayland it asks for shared-memory
+    // buffers and leaves the GL stack unloaded, unless the user chose the buffers.
+    // (Qt links GL's small dispatch libraries itself; what is not loaded is Mesa's
+    // drivers and LLVM behind them.) Qt's complaint about the choice is left out only
+    // when the choice is the game's.
+    void NoGlStackUnlessChosen_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("glLoaded");
+        QTest::addColumn<bool>("complaint");
+        QTest::newRow("not chosen") << QString() << false << false;
+        QTest::newRow("chosen: wayland-egl") << QStringLiteral("wayland-egl") << true << false;
+        QTest::newRow("chosen: none") << QStringLiteral("none") << false << true;
+    }
+    void NoGlStackUnlessChosen() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, glLoaded);
+        QFETCH(bool, complaint);
+        TWeston weston;
+        QVERIFY(weston.Start(TWeston::TBackend::Headless, false));
+        QStringList env = weston.Environment(false);
+        if (!chosen.isEmpty())
+            env << QStringLiteral("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=") + chosen;
+        TWaylandGame game;
+        QVERIFY(game.Start(env, true));
+        QVERIFY2(WaitForSkin([&] { return weston.Screenshot(); }).x() >= 0,
+                 "the main window is on the screen");
+        const QString errors = game.Errors();
+        QCOMPARE(errors.contains(QLatin1String("client buffer integration")), complaint);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(game.Pid()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QStringList gl;
+        const QRegularExpression driver(
+            QStringLiteral("mesa|_dri\\.so|gallium|libLLVM|libgbm|libglapi"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const QString path = QString::fromLocal8Bit(line).section(QLatin1Char(' '), -1);
+            if (driver.match(path).hasMatch() && !gl.contains(path))
+                gl.append(path);
+        }
+        if (glLoaded)
+            QVERIFY2(!gl.isEmpty(), "the user's choice is kept");
+        else
+            QVERIFY2(gl.isEmpty(), qPrintable(gl.join(QLatin1Char(' '))));
     }
 
     // Natively on Wayland, with weston as a window of the test's X server so that

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         WriteShape(ctx, QStringLiteral("skins/main.bmp"), QStringLiteral("main.shape"));
         WriteShape(ctx, QStringLiteral("skins/info.bmp"), QStringLiteral("small.shape"));
         WriteShape(ctx, QStringLiteral("skins/scores.bmp"), QStringLiteral("large.shape"));
+        WriteShape(ctx, QStringLiteral("skins/settings.bmp"), QStringLiteral("settings.shape"));
     }
     return 0;
 }

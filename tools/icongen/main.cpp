@@ -31,7 +31,8 @@ QImage Render(QSvgRenderer& source, int size) {
 void Save(const QImage& icon, const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !icon.save(&file, "PNG") || !file.commit())
+    // Quality 0 is the PNG writer's strongest compression: the same pixels, fewer bytes.
+    if (!file.open(QIODevice::WriteOnly) || !icon.save(&file, "PNG", 0) || !file.commit())
         Fail(QStringLiteral("cannot write %1").arg(path));
 }
 

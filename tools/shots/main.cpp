@@ -9,6 +9,7 @@
 #include "toolkit/Application.h"
 #include "windows/Form1.h"
 #include "windows/Form10.h"
+#include "windows/Form11.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
@@ -65,10 +66,11 @@ QImage ScreenAround(const QRect& r, int margin) {
 }
 
 std::map<QString, Toolkit::TDialogFrame*> Dialogs() {
-    return {{QStringLiteral("Form2"), Form2}, {QStringLiteral("Form3"), Form3},
-            {QStringLiteral("Form4"), Form4}, {QStringLiteral("Form5"), Form5},
-            {QStringLiteral("Form6"), Form6}, {QStringLiteral("Form7"), Form7},
-            {QStringLiteral("Form9"), Form9}, {QStringLiteral("Form10"), Form10}};
+    return {{QStringLiteral("Form2"), Form2},  {QStringLiteral("Form3"), Form3},
+            {QStringLiteral("Form4"), Form4},  {QStringLiteral("Form5"), Form5},
+            {QStringLiteral("Form6"), Form6},  {QStringLiteral("Form7"), Form7},
+            {QStringLiteral("Form9"), Form9},  {QStringLiteral("Form10"), Form10},
+            {QStringLiteral("Form11"), Form11}};
 }
 
 int Screenshots(const QString& out) {
@@ -92,6 +94,45 @@ int Screenshots(const QString& out) {
                  .save(out + QStringLiteral("/board-%1.png").arg(cards)) &&
              ok;
     }
+    // Two players, then a child against the owl while it plays: the score board.
+    Form1->Names = {QStringLiteral("Mia"), QStringLiteral("Dad")};
+    const auto pairOf = [](int n) {
+        for (int m = 1; m <= Form1->Game->Shape.Count(); ++m)
+            if (m != n && Form1->Game->Cards[size_t(m)].Tag == Form1->Game->Cards[size_t(n)].Tag)
+                return m;
+        return n;
+    };
+    // A unicorn found by chance is not waited for.
+    QTimer unicorn;
+    QObject::connect(&unicorn, &QTimer::timeout, [] {
+        if (Form5->isVisible())
+            Form5->SetModalResult(Toolkit::mrOk);
+    });
+    unicorn.start(100);
+    Form1->Game->SetNextPlayers(TPlayers::Two);
+    Form1->Game->NewRound();
+    Form1->Game->Click(5);
+    Form1->Game->Click(pairOf(5) == 6 ? 7 : 6); // Mia misses
+    Form1->Game->Click(9);
+    Form1->Game->Click(pairOf(9)); // Dad's pair
+    Wait(300);
+    ok = ScreenAround(Form1->frameGeometry(), 24).save(out + QStringLiteral("/players-two.png")) &&
+         ok;
+    Form1->Game->SetNextPlayers(TPlayers::Computer);
+    Form1->Game->NewRound();
+    // In the middle of the owl's turn, one card up.
+    QTimer::singleShot(2600, [&ok, &out] {
+        ok = ScreenAround(Form1->frameGeometry(), 24)
+                 .save(out + QStringLiteral("/players-owl.png")) &&
+             ok;
+    });
+    Form1->Game->Click(5);
+    Form1->Game->Click(pairOf(5) == 6 ? 7 : 6); // Mia misses, the owl plays
+    Form1->Game->SetNextPlayers(TPlayers::One);
+    Form1->Game->NewRound();
+    unicorn.stop();
+    Form11->ShowResult({QStringLiteral("Mia"), QStringLiteral("Owl")}, {124, 96});
+
     Form5->Tag = 125;
     Form6->RxLabel1->SetCaption(QStringLiteral("250"));
     const THighScoreList& table = *Form1->HighScoreList;
@@ -101,7 +142,7 @@ int Screenshots(const QString& out) {
     }
     Form4->RxLabel1->SetCaption(QStringLiteral("250"));
     Form4->Edit1->setText(QStringLiteral("Anonymous"));
-    Form10->Fill(Form1->Settings);
+    Form10->Fill(Form1->Settings, Form1->Names);
     for (const auto& [name, dialog] : Dialogs()) {
         QTimer::singleShot(800, dialog, [&ok, &out, name = name, dialog = dialog] {
             ok = ScreenAround(dialog->frameGeometry(), 24)

@@ -4,6 +4,7 @@
 #include "ShapedPicture.h"
 
 #include "media/Skins.h"
+#include "toolkit/Fonts.h"
 
 #include <QApplication>
 
@@ -329,6 +330,45 @@ private slots:
             QCOMPARE(painted, ShapedPicture(Skin(id).Picture, d->mask()));
             QVERIFY(skin->Picture().isNull());
         }
+    }
+
+    // The fonts are looked up once, by family: every dialog looks exactly as it does
+    // with each of its fonts looked up afresh by the name the dialog asks for.
+    void FontsAreTheFacesTheirNamesStandFor() {
+        const auto dialogs = Fix->Main->findChildren<Toolkit::TDialogFrame*>();
+        QCOMPARE(dialogs.size(), 8);
+        const QHash<QString, QString> named = {
+            {Toolkit::ResolvedFamily(QStringLiteral("MS Sans Serif")),
+             QStringLiteral("MS Sans Serif")},
+            {Toolkit::ResolvedFamily(QStringLiteral("Arial")), QStringLiteral("Arial")}};
+        QCOMPARE(named.size(), 2);
+        int swapped = 0;
+        for (Toolkit::TDialogFrame* d : dialogs) {
+            QImage resolved, byName;
+            F::Run(d, [&] {
+                resolved = d->grab().toImage();
+                QList<QWidget*> widgets = d->findChildren<QWidget*>();
+                widgets.prepend(d);
+                for (QWidget* w : widgets) {
+                    if (!w->testAttribute(Qt::WA_SetFont))
+                        continue;
+                    const QFont font = w->font();
+                    QVERIFY2(named.contains(font.family()), qPrintable(font.family()));
+                    QFont looked(named.value(font.family()));
+                    looked.setPixelSize(font.pixelSize());
+                    looked.setBold(font.bold());
+                    w->setFont(looked);
+                    ++swapped;
+                }
+                QCoreApplication::sendPostedEvents();
+                byName = d->grab().toImage();
+                d->SetModalResult(Toolkit::mrCancel);
+            });
+            QVERIFY(!resolved.isNull());
+            QVERIFY2(resolved == byName,
+                     qPrintable(d->objectName() + d->metaObject()->className()));
+        }
+        QVERIFY(swapped >= 7);
     }
 
     // Each dialog as it is laid out: window, skin, texts, buttons.

@@ -12,7 +12,9 @@ struct TFakeHost : TRoundHost {
     qint32 Threshold = 40; // the default table's tenth entry
     bool Again = true;
     QList<qint32> Asked, Entered;
+    QList<TPlayerScores> Together;
     int TablesShown = 0, Quits = 0;
+    bool Ends = false;
     std::function<void()> OnEnter;
 
     bool Admits(qint32 score) override { return score >= Threshold; }
@@ -27,6 +29,11 @@ struct TFakeHost : TRoundHost {
     }
     void ShowHighScores() override { ++TablesShown; }
     void Quit() override { ++Quits; }
+    bool PlayAgainTogether(const TPlayerScores& scores) override {
+        Together.append(scores);
+        return Again;
+    }
+    bool Ending() override { return Ends; }
 };
 
 // The game alone on a fake clock, dealt in order: card n pairs with card n + 24, cards

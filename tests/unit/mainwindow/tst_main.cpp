@@ -3,6 +3,7 @@
 #include "FreshConfig.h"
 #include "windows/Form1.h"
 #include "windows/Form10.h"
+#include "windows/Form11.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
@@ -13,14 +14,32 @@
 #include "windows/Windows.h"
 
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
 void ClickCard(TForm1& form, int n) {
     QTest::mouseClick(&form.Board->Card(n), Qt::LeftButton, {}, QPoint(37, 43));
 }
+
+// Runs an action when a mouse button is released over the watched object.
+class TOnRelease : public QObject {
+public:
+    explicit TOnRelease(std::function<void()> action) : FAction(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            FAction();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FAction;
+};
 
 } // namespace
 
@@ -41,38 +60,75 @@ private slots:
         QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
     }
 
-    // At the game's start the dialogs come right after the board's first paint, in
-    // their order, and only once.
+    // At the game's start the dialogs come after the board's first paint, one at a
+    // time, in their order, and only once; a click sent as the board appears is
+    // answered before they are all made.
     void DialogsFollowTheFirstPaint() {
         QElapsedTimer sinceStart;
         sinceStart.start();
         const auto form = StartWindows();
         QVERIFY(form->findChildren<Toolkit::TDialogFrame*>().isEmpty());
         QCOMPARE(Form2, nullptr);
-        bool painted = false, createdAtPaint = false;
+        bool painted = false;
+        int madeAtPaint = -1;
         qint64 paintedAfter = 0;
         QObject::connect(form.get(), &TForm1::FirstPainted, [&] {
             painted = true;
-            createdAtPaint = form->DialogsCreated;
+            madeAtPaint = form->DialogsMade;
             paintedAfter = sinceStart.elapsed();
+            TCardView* card = &form->Board->Card(1);
+            const QPoint at(37, 43);
+            const QPoint global = card->mapToGlobal(at);
+            QCoreApplication::postEvent(card, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                              Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(card, new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                              global, Qt::LeftButton, {}, {}));
         });
+        int madeAtClick = -1;
+        TOnRelease release([&] { madeAtClick = form->DialogsMade; });
+        form->Board->Card(1).installEventFilter(&release);
         form->show();
         QTRY_VERIFY(painted);
-        // The next round of events brings them.
-        QCoreApplication::processEvents();
-        QVERIFY(form->DialogsCreated);
+        QTRY_VERIFY(form->Game->Cards[1].FaceUp);
         // Unless the machine took longer to paint than the fallback waits.
-        if (paintedAfter < 200)
-            QVERIFY(!createdAtPaint);
+        if (paintedAfter < 200) {
+            QCOMPARE(madeAtPaint, 0);
+            QVERIFY2(madeAtClick >= 0 && madeAtClick < 8, "the click did not wait for them all");
+        }
+        QTRY_VERIFY(form->DialogsCreated);
         const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
-        const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4, Form5,
-                                                     Form6, Form7, Form9, Form10};
+        const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4,  Form5, Form6,
+                                                     Form7, Form9, Form10, Form11};
         QCOMPARE(dialogs, order);
         for (auto* dialog : dialogs)
             QVERIFY(!dialog->isVisible());
         form->update();
         QTest::qWait(50);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
+    }
+
+    // While the start-up helper still holds the font list, the dialogs wait for it
+    // after the first paint instead of waiting on it in the middle of the loop.
+    void DialogsWaitForTheHelper() {
+        QSemaphore release;
+        const std::unique_ptr<QThread> helper(QThread::create([&] { release.acquire(); }));
+        helper->start();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        const auto form = StartWindows(helper.get());
+        bool painted = false;
+        QObject::connect(form.get(), &TForm1::FirstPainted, [&] { painted = true; });
+        form->show();
+        QTRY_VERIFY(painted);
+        QTest::qWait(20);
+        const bool early = sinceStart.elapsed() < 200;
+        const int madeWhileHelping = form->DialogsMade;
+        release.release();
+        QVERIFY(helper->wait(5000));
+        QTRY_VERIFY(form->DialogsCreated);
+        // Unless the machine was so slow that the fallback came first.
+        if (early)
+            QCOMPARE(madeWhileHelping, 0);
     }
 
     // A board that is not painted does not keep the dialogs away.
@@ -80,7 +136,7 @@ private slots:
         const auto form = StartWindows();
         QVERIFY(!form->DialogsCreated);
         QTRY_VERIFY_WITH_TIMEOUT(form->DialogsCreated, 2000);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
     }
 
     // A dialog wanted before the board has painted is made on the spot.
@@ -93,7 +149,7 @@ private slots:
         });
         form->ShowUnicornBonus(42);
         QCOMPARE(shown, QStringLiteral("42"));
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 8);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
     }
 
     // The unicorn pair opens the bonus dialog with the bonus gained; the round goes on

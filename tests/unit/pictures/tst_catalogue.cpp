@@ -163,7 +163,7 @@ private slots:
                      {"question", {300, 180}, Magenta},
                      {"scores", {300, 300}, qRgb(253, 0, 253)},
                      {"about", {300, 300}, qRgb(253, 0, 253)},
-                     {"settings", {300, 300}, qRgb(253, 0, 253)}};
+                     {"settings", {300, 430}, qRgb(253, 0, 253)}};
         for (const auto& skin : skins)
             QTest::addRow("skin %s @2x", skin.Name)
                 << QStringLiteral("skins/%1@2x.bmp").arg(QLatin1String(skin.Name)) << skin.Size * 2
@@ -284,6 +284,33 @@ private slots:
         QVERIFY(Toolkit::LoadBitmap(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
     }
 
+    // What the program carries is exactly what was rendered, at both densities, read
+    // in any order (pictures of one pack come one after another or mixed with others).
+    void EmbeddedPicturesAreTheRenderedOnes() {
+        QStringList names;
+        QDirIterator it(Art, {QStringLiteral("*.bmp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names.append(QDir(Art).relativeFilePath(it.next()));
+        names.sort();
+        QCOMPARE(names.size(), 2 * (25 + 4 + 18 + 10 + 7 + 5));
+        QStringList mixed;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            mixed.append(names.at(i % 2 ? names.size() - 1 - i / 2 : i / 2));
+        for (const QStringList& order : {names, mixed}) {
+            for (const QString& name : order) {
+                const QImage embedded = Toolkit::LoadBitmap(QStringLiteral(":/") + name);
+                QVERIFY2(!embedded.isNull(), qPrintable(name));
+                QVERIFY2(embedded == Load(name), qPrintable(name));
+                QCOMPARE(embedded.format(), QImage::Format_RGB32);
+            }
+        }
+        const TPictureLists lists = LoadPictureLists();
+        QVERIFY(lists.hatlapok.Item(3) == Load(QStringLiteral("skins/pause.bmp")));
+        QVERIFY(lists.kepek.Item(24) == Load(Item("kepek", 24, 2)));
+        QVERIFY(Toolkit::SharpPicture(lists.gombok.Item(17)) == Load(Item("gombok", 17, 2, 2)));
+        QVERIFY(Toolkit::LoadBitmap(QStringLiteral(":/kepek/25.bmp")).isNull());
+    }
+
     // At twice the density the buttons leave out exactly the doubled pixels, so what
     // is drawn matches what reacts to the mouse, which is decided in logical pixels.
     void SharpButtonsKeepTheirOutlines() {
@@ -371,6 +398,8 @@ private slots:
             QTest::newRow(name) << name << "small";
         for (const char* name : {"scores", "about"})
             QTest::newRow(name) << name << "large";
+        QTest::newRow("settings") << "settings"
+                                  << "settings";
     }
     void SharpSkinsFollowTheirOutlines() {
         QFETCH(QString, skin);

@@ -3,6 +3,8 @@
 #include "media/WaveList.h"
 #include "sound/WaveFile.h"
 
+#include <QFile>
+#include <QResource>
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
@@ -312,6 +314,23 @@ private slots:
             QVERIFY(ParseWave(Clip(n), clip));
             QCOMPARE(qint64(clip.Data.size()), qint64(U32(Clip(n), 40)));
         }
+    }
+
+    // The list holds the embedded bytes themselves, not a copy on the heap, and
+    // they are the synthesised files; a clip that is not there is empty.
+    void embeddedClipsAreReadInPlace() {
+        const TWaveList clips = LoadClips();
+        for (int n = 0; n < 4; ++n) {
+            const QString name = QStringLiteral("%1.wav").arg(n);
+            const QResource resource(QStringLiteral(":/clips/") + name);
+            QVERIFY(resource.isValid());
+            QCOMPARE(static_cast<const void*>(clips.Item(n).constData()),
+                     static_cast<const void*>(resource.data()));
+            QFile file(QStringLiteral(TUMBALO_CLIP_DIR "/") + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(clips.Item(n), file.readAll());
+        }
+        QVERIFY(TWaveList::Load(QStringLiteral(":/clips/missing"), 1).Item(0).isEmpty());
     }
 };
 
