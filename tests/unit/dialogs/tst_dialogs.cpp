@@ -336,7 +336,7 @@ private slots:
     // with each of its fonts looked up afresh by the name the dialog asks for.
     void FontsAreTheFacesTheirNamesStandFor() {
         const auto dialogs = Fix->Main->findChildren<Toolkit::TDialogFrame*>();
-        QCOMPARE(dialogs.size(), 8);
+        QCOMPARE(dialogs.size(), 9);
         const QHash<QString, QString> named = {
             {Toolkit::ResolvedFamily(QStringLiteral("MS Sans Serif")),
              QStringLiteral("MS Sans Serif")},
