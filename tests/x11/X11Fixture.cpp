@@ -224,6 +224,28 @@ TGameProcess::~TGameProcess() {
     Stop();
 }
 
+namespace {
+
+// What a game that shows no window is doing: its windows, shown or not, and its threads.
+void ReportStuck(qint64 pid) {
+    const QStringList ids =
+        Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                 QString::number(pid), QStringLiteral("--name"), QStringLiteral(".*")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& id : ids)
+        qWarning(
+            "its window %s: %s", qPrintable(id),
+            qPrintable(Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).simplified()));
+    QProcess gdb;
+    gdb.start(QStringLiteral("gdb"),
+              {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
+               QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
+    if (gdb.waitForFinished(60000))
+        qWarning("its threads:\n%s", gdb.readAllStandardOutput().constData());
+}
+
+} // namespace
+
 bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& program,
                          const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -251,9 +273,10 @@ bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& pro
         }
         QTest::qWait(50);
     }
-    if (Running())
+    if (Running()) {
         qWarning("the game showed no window in 20 s");
-    else
+        ReportStuck(FProcess.processId());
+    } else
         qWarning("the game ended before its window showed: %s %d",
                  FProcess.exitStatus() == QProcess::NormalExit ? "status" : "signal",
                  FProcess.exitCode());
