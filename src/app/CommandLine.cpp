@@ -3,7 +3,9 @@
 #include "BuildConfig.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QList>
+#include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -162,4 +164,39 @@ void TSharedMemoryBuffers::Taken() {
         qInstallMessageHandler(BeforeBuffers);
     }
     FChosen = false;
+}
+
+namespace {
+
+constexpr char BusAddress[] = "DBUS_SESSION_BUS_ADDRESS";
+
+// libdbus's own order: the address, then the user's bus in the runtime folder, then
+// dbus-launch.
+bool SessionBusReachable() {
+    if (!qEnvironmentVariableIsEmpty(BusAddress))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+        return true;
+    return !QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty();
+}
+
+} // namespace
+
+TNoSessionBus::TNoSessionBus() {
+    if (!SessionBusReachable()) {
+        // An address of no known kind fails at once, without a child process.
+        qputenv(BusAddress, "disabled:");
+        FSet = true;
+    }
+}
+
+TNoSessionBus::~TNoSessionBus() {
+    Shown();
+}
+
+void TNoSessionBus::Shown() {
+    if (FSet)
+        qunsetenv(BusAddress);
+    FSet = false;
 }

@@ -46,3 +46,21 @@ public:
 private:
     bool FChosen = false;
 };
+
+// Where no session bus is set and none can be started, the screen-reader bridge would still
+// fork to look for dbus-launch when the first window shows, and a fork from a threaded
+// program can hang that show for good. Such a session has no screen reader to reach, so the
+// bridge is told there is no bus, until the first window has shown; the programs the game
+// starts later get the environment as it was.
+class TNoSessionBus {
+public:
+    TNoSessionBus();
+    ~TNoSessionBus();
+    TNoSessionBus(const TNoSessionBus&) = delete;
+    TNoSessionBus& operator=(const TNoSessionBus&) = delete;
+    // The first window has shown: the environment is as it was.
+    void Shown();
+
+private:
+    bool FSet = false;
+};

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QLatin1String(BuildConfig::AppId));
     // Before the guard, so that what the guard holds back passes the buffers' filter.
     TSharedMemoryBuffers buffers;
+    TNoSessionBus noBus;
     TPlatformGuard guard;
 
     Toolkit::TApplication app(argc, argv);
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
     const auto form1 = StartWindows(helper.Thread());
 
     form1->show();
-    // Wayland reads it when the first window is made.
+    // Wayland reads it when the first window is made; the screen-reader bridge looks for
+    // its bus when the first window shows.
     buffers.Taken();
+    noBus.Shown();
     return QApplication::exec();
 }
