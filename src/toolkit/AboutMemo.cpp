@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -55,6 +56,19 @@ TAboutMemo::TAboutMemo(QWidget* parent) : QPlainTextEdit(parent) {
     auto* trackStyle = new TBlueTrackStyle;
     trackStyle->setParent(this);
     verticalScrollBar()->setStyle(trackStyle);
+}
+
+void TAboutMemo::mousePressEvent(QMouseEvent* event) {
+    // A press on the selection would start a text drag: a loop of its own that neither the
+    // close command nor the dialog's result can end, with nowhere to drop the text. The
+    // press starts a new selection instead.
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier) &&
+        textCursor().hasSelection()) {
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void TAboutMemo::SetText(const QString& text) {

@@ -7,7 +7,8 @@ namespace Toolkit {
 
 // A read-only text box: word-wrapped at its own width, sunken border,
 // transparent background, a vertical scroll bar with a blue track. It takes
-// the keyboard focus, but the user cannot change its text.
+// the keyboard focus, but the user cannot change its text. Text can be selected
+// but never dragged out.
 class TAboutMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
 
     // The colour of the scroll bar's track.
     static QColor TrackColour() { return QColor(0, 0, 255); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QString FText;

@@ -5,7 +5,9 @@
 #include "X11Fixture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -91,6 +93,49 @@ private slots:
         const int status = Game->WaitForExit(10000);
         qInfo("ended after %lld ms", clock.elapsed());
         QCOMPARE(status, 0);
+    }
+
+    // A child holding the mouse on the text of the About box, a word of it selected, does
+    // not keep the program from ending: the close request and a signal end it with status 0
+    // (dragging the text away once ran a loop of its own that nothing could end).
+    void EndsWhileTheAboutTextIsHeld_data() {
+        QTest::addColumn<bool>("request");
+        if (WindowManaged())
+            QTest::newRow("close request") << true;
+        QTest::newRow("SIGTERM") << false;
+    }
+    void EndsWhileTheAboutTextIsHeld() {
+        QFETCH(bool, request);
+        Game->ClickAt(655 + 20, 460 + 15);
+        QStringList about;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(about = FindWindows(Game->Process().processId(), QStringLiteral("^About...$")))
+                 .isEmpty(),
+            5000);
+        Settle(300);
+        const QPoint word = WindowGeometry(about.first()).topLeft() + QPoint(15 + 25, 80 + 10);
+        const auto moveTo = [](const QPoint& at) {
+            Xdotool(
+                {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        };
+        moveTo(word);
+        Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                 QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        Settle(300);
+        Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        const auto release = qScopeGuard([] {
+            Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        });
+        for (int step = 1; step <= 4; ++step) {
+            moveTo(word + QPoint(15, 10) * step);
+            Settle(30);
+        }
+        Settle(300);
+        if (request)
+            CloseWindow(Game->Window());
+        else
+            QCOMPARE(::kill(pid_t(Game->Process().processId()), SIGTERM), 0);
+        QCOMPARE(Game->WaitForExit(10000), 0);
     }
 
     // The unicorn dialog, reached by playing, opens centred over the main window, on

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 
 namespace {
 
@@ -223,6 +225,40 @@ private slots:
         QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(QFontInfo(memo->font()).family(), QFontInfo(QFont("MS Sans Serif")).family());
         QCOMPARE(memo->font().pixelSize(), 11);
+    }
+
+    // The mouse selects text, but pressing on a selection and moving never drags it away:
+    // the press starts a new selection from where it is.
+    void MemoSelectsButNeverDrags() {
+        QWidget parent;
+        parent.resize(300, 300);
+        auto* memo = new Toolkit::TAboutMemo(&parent);
+        memo->setGeometry(15, 80, 273, 121);
+        memo->SetText(QStringLiteral("Card matching memory game for children"));
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QWidget* view = memo->viewport();
+        QTextCursor atR(memo->document());
+        atR.setPosition(2);
+        const QPoint inCard = memo->cursorRect(atR).center();
+        QTest::mouseDClick(view, Qt::LeftButton, {}, inCard);
+        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("Card"));
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mousePress(view, Qt::LeftButton, {}, inCard);
+        // A drag would run a loop of its own inside the move; none may start.
+        bool inLoop = false;
+        QTimer::singleShot(0, memo, [&] {
+            inLoop = true;
+            QTest::mouseRelease(view, Qt::LeftButton, {}, inCard);
+        });
+        QTest::mouseMove(view, inCard + QPoint(QApplication::startDragDistance() + 60, 0));
+        const bool dragged = inLoop;
+        QTest::mouseRelease(view, Qt::LeftButton, {},
+                            inCard + QPoint(QApplication::startDragDistance() + 60, 0));
+        QVERIFY(!dragged);
+        const QString selected = memo->textCursor().selectedText();
+        QVERIFY2(selected.startsWith(QStringLiteral("rd m")), qPrintable(selected));
     }
 
     // The skin shows through the text area; the scroll bar's track is blue.
