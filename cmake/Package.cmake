@@ -17,9 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TUMBALO_HOMEPAGE})
 # (the window system's plugin, the fonts the pictures and labels are set in) is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
-# The speech engines are loaded only when the names are to be said, so they are not needed
-# to play.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libespeak-ng1, espeak-ng-data, libflite1")
+# Recommended: a native window on Wayland; Qt's own texts (the error box's button, say) in
+# the player's language; the speech engines, loaded only when the names are to be said.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, libespeak-ng1, espeak-ng-data, libflite1")
 # CPack puts the summary first and indents these lines itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tumbalo is a memory game for children of four and up. Forty-eight cards lie

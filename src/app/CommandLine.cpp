@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 
 #include "BuildConfig.h"
+#include "toolkit/Translations.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
 #include <QStandardPaths>
@@ -13,6 +15,15 @@
 
 namespace {
 
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// Said before the application object exists or while it starts.
+QString Early(const char* source) {
+    return Toolkit::TranslateEarly("CommandLine", source);
+}
+
 void Print(std::FILE* to, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
@@ -20,8 +31,9 @@ void Print(std::FILE* to, const QString& text) {
 }
 
 int UsageError(const QString& what) {
-    Print(stderr,
-          QStringLiteral("tumbalo: %1\nTry 'tumbalo --help' for more information.\n").arg(what));
+    Print(stderr, QStringLiteral("tumbalo: %1\n%2\n")
+                      .arg(what, CommandLine::tr("Try '%1' for more information.")
+                                     .arg(QStringLiteral("tumbalo --help"))));
     return 2;
 }
 
@@ -40,16 +52,61 @@ void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
     // The platform could not start; nothing of Qt is usable, so end here, plainly.
     QString where;
     if (!Env("DISPLAY").isEmpty())
-        where = QStringLiteral("the display \"%1\" cannot be opened").arg(Env("DISPLAY"));
+        where = Early(QT_TRANSLATE_NOOP("CommandLine", "the display \"%1\" cannot be opened"))
+                    .arg(Env("DISPLAY"));
     else if (!Env("WAYLAND_DISPLAY").isEmpty())
-        where = QStringLiteral("the Wayland display \"%1\" cannot be opened")
-                    .arg(Env("WAYLAND_DISPLAY"));
+        where =
+            Early(QT_TRANSLATE_NOOP("CommandLine", "the Wayland display \"%1\" cannot be opened"))
+                .arg(Env("WAYLAND_DISPLAY"));
     else
-        where = QStringLiteral("no window can be opened on the platform \"%1\"")
+        where = Early(QT_TRANSLATE_NOOP("CommandLine",
+                                        "no window can be opened on the platform \"%1\""))
                     .arg(Env("QT_QPA_PLATFORM"));
-    Print(stderr, QStringLiteral("tumbalo: cannot start: %1.\n").arg(where));
+    Print(stderr,
+          QStringLiteral("tumbalo: %1\n")
+              .arg(Early(QT_TRANSLATE_NOOP("CommandLine", "cannot start: %1.")).arg(where)));
     std::_Exit(1);
 }
+
+// The two options, described in the language of the installed translation.
+struct TOptions {
+    QCommandLineParser Parser;
+    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")},
+                            CommandLine::tr("Show this help and exit.")};
+    QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
+                               CommandLine::tr("Show the version and exit.")};
+
+    TOptions() {
+        Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        Parser.setApplicationDescription(CommandLine::tr(
+            "A card-matching memory game for children: find the pairs of creatures,\n"
+            "and the unicorn pair for a bonus. It starts straight into play."));
+        Parser.addOption(Help);
+        Parser.addOption(Version);
+    }
+    // Whether the arguments ask for the game and nothing else.
+    bool Start(const QStringList& arguments) {
+        return Parser.parse(arguments) && Parser.positionalArguments().isEmpty() &&
+               !Parser.isSet(Help) && !Parser.isSet(Version);
+    }
+    // Says what the arguments ask for and gives the exit status.
+    int Answer(const QStringList& arguments) {
+        if (!Parser.parse(arguments))
+            return UsageError(Parser.errorText());
+        if (!Parser.positionalArguments().isEmpty())
+            return UsageError(CommandLine::tr("unexpected argument '%1'.")
+                                  .arg(Parser.positionalArguments().first()));
+        if (Parser.isSet(Help)) {
+            // Qt names the executable as it was typed; the usage line names the command.
+            const QString text = Parser.helpText();
+            Print(stdout,
+                  CommandLine::tr("Usage: tumbalo [options]") + text.mid(text.indexOf('\n')));
+            return 0;
+        }
+        Print(stdout, QStringLiteral("tumbalo %1\n").arg(QLatin1String(BuildConfig::Version)));
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -57,35 +114,14 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A card-matching memory game for children: find the pairs of creatures,\n"
-                       "and the unicorn pair for a bonus. It starts straight into play."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
-
-    if (!parser.parse(arguments))
-        return UsageError(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(
-            QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-    if (parser.isSet(help)) {
-        // Qt names the executable only once an application object exists.
-        const QString text = parser.helpText();
-        Print(stdout, QStringLiteral("Usage: tumbalo [options]") + text.mid(text.indexOf('\n')));
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("tumbalo %1\n").arg(QLatin1String(BuildConfig::Version)));
-        return 0;
-    }
-    return std::nullopt;
+    if (TOptions().Start(arguments))
+        return std::nullopt;
+    // Qt's own texts here ("Options:", the parser's errors) are translated only through an
+    // application object. This one opens no window system, and the program ends after it.
+    int count = argc;
+    QCoreApplication app(count, argv);
+    Toolkit::InstallTranslations();
+    return TOptions().Answer(arguments);
 }
 
 bool DisplayAvailable() {
@@ -95,8 +131,12 @@ bool DisplayAvailable() {
 }
 
 int NoDisplay() {
-    Print(stderr, QStringLiteral("tumbalo: cannot start: no display found (neither DISPLAY nor "
-                                 "WAYLAND_DISPLAY is set).\n"));
+    Print(stderr,
+          QStringLiteral("tumbalo: %1\n")
+              .arg(Early(QT_TRANSLATE_NOOP("CommandLine", "cannot start: %1."))
+                       .arg(Early(QT_TRANSLATE_NOOP(
+                           "CommandLine",
+                           "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)")))));
     return 1;
 }
 

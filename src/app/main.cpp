@@ -3,6 +3,7 @@
 #include "media/SoundOutput.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Translations.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Chosen first, so that every message, even one before a window, speaks it.
+    Toolkit::LoadTranslations(QStringLiteral("tumbalo"));
     // Answered before any window system is touched, so they work anywhere.
     if (const auto status = HandleCommandLine(argc, argv))
         return *status;
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
 
     Toolkit::TApplication app(argc, argv);
     guard.Passed();
+    Toolkit::InstallTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     Toolkit::SetTitle(QStringLiteral("Tumbalo"));
     // The board shows no text and plays no clip: meanwhile a thread of its own reads the

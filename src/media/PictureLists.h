@@ -2,6 +2,9 @@
 
 #include "toolkit/BitmapList.h"
 
+#include <QString>
+#include <functional>
+
 // The four picture lists the main window owns, loaded from the embedded bitmaps.
 struct TPictureLists {
     Toolkit::BitmapList kepek;      // 25 card faces, 0 the unicorn
@@ -13,5 +16,6 @@ struct TPictureLists {
     Toolkit::BitmapList Settings;
 };
 
-// Decodes every picture once; the result never changes.
-TPictureLists LoadPictureLists();
+// Decodes every picture once; the result never changes. The card faces are lettered with
+// word(face), for faces 0 to 24, in the cards' language, each when first asked for.
+TPictureLists LoadPictureLists(const std::function<QString(qint32)>& word);

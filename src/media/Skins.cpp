@@ -1,9 +1,13 @@
 #include "Skins.h"
 
+#include "SkinWords.h"
+
 #include "toolkit/BitmapList.h"
 #include "toolkit/KeyColour.h"
 
 #include <QFile>
+#include <QHash>
+#include <QUrl>
 #include <array>
 #include <optional>
 
@@ -30,6 +34,56 @@ const TSkinSource& Source(TSkinId id) {
     return Sources.at(static_cast<std::size_t>(id));
 }
 
+// The words carved in a skin, in the language loaded now; empty for a skin without words
+// or where they are the English ones the skin is built with.
+std::optional<TWordedSkin> Worded(TSkinId id) {
+    switch (id) {
+    case TSkinId::Main:
+        return TWordedSkin::Main;
+    case TSkinId::Scores:
+        return TWordedSkin::Scores;
+    case TSkinId::Settings:
+        return TWordedSkin::Settings;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString Words(TSkinId id) {
+    const std::optional<TWordedSkin> worded = Worded(id);
+    if (!worded)
+        return {};
+    QString english;
+    for (const TSkinWord& word : SkinWords(*worded))
+        english += QString::fromUtf8(word.English) + QLatin1Char('\n');
+    const QString words = SkinWordsText(*worded);
+    return words == english ? QString() : words;
+}
+
+// The skin lettered with other words: made when read, its sharp copy where a screen
+// needs it. Named by its words, so each language has its own.
+QString LetteredPath(TSkinId id, const QString& words) {
+    const QString source = QString::fromLatin1(Source(id).Picture);
+    const QString stem = source.left(source.lastIndexOf(QLatin1Char('.')));
+    const QString name = stem.mid(stem.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString made = QStringLiteral("made:/skins/%1/%2")
+                             .arg(QString::fromLatin1(QUrl::toPercentEncoding(words)), name);
+    const TWordedSkin worded = *Worded(id);
+    for (const int ratio : {1, 2}) {
+        const QString sharp = ratio == 2 ? QStringLiteral("@2x") : QString();
+        const QString bmp = sharp + QStringLiteral(".bmp");
+        Toolkit::RegisterMadePicture(made + bmp, [skin = stem + bmp,
+                                                  bare = stem + QStringLiteral("-bare") + bmp,
+                                                  worded, ratio] {
+            const QImage picture = Toolkit::LoadBitmap(skin);
+            const QImage wood = Toolkit::LoadBitmap(bare);
+            return picture.isNull() || wood.isNull() ? picture
+                                                     : LetteredSkin(picture, wood, worded, ratio);
+        });
+    }
+    return made + QStringLiteral(".bmp");
+}
+
 QByteArray LoadShape(TSkinId id) {
     QFile shape(QString::fromLatin1(Source(id).Shape));
     return shape.open(QIODevice::ReadOnly) ? shape.readAll() : QByteArray();
@@ -38,11 +92,13 @@ QByteArray LoadShape(TSkinId id) {
 } // namespace
 
 const TSkin& Skin(TSkinId id) {
-    static std::array<std::optional<TSkin>, Sources.size()> skins;
-    std::optional<TSkin>& skin = skins.at(static_cast<std::size_t>(id));
-    if (!skin)
-        skin = TSkin{SkinPicture(id), SkinShape(id)};
-    return *skin;
+    // One for each language its words are in.
+    static QHash<QString, TSkin> skins;
+    const QString key = QString::number(int(id)) + Words(id);
+    auto found = skins.find(key);
+    if (found == skins.end())
+        found = skins.insert(key, TSkin{SkinPicture(id), SkinShape(id)});
+    return *found;
 }
 
 const QByteArray& SkinShape(TSkinId id) {
@@ -54,7 +110,9 @@ const QByteArray& SkinShape(TSkinId id) {
 }
 
 QImage SkinPicture(TSkinId id) {
-    QImage picture = Toolkit::LoadBitmap(QString::fromLatin1(Source(id).Picture));
+    const QString words = Words(id);
+    QImage picture = Toolkit::LoadBitmap(words.isEmpty() ? QString::fromLatin1(Source(id).Picture)
+                                                         : LetteredPath(id, words));
     // The outline of the copy at twice the density, for windows on dense screens.
     const QString shape = QString::fromLatin1(Source(id).Shape);
     picture.setText(Toolkit::SharpShapeKey,

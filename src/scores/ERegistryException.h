@@ -4,7 +4,7 @@
 #include <QString>
 #include <exception>
 
-// A settings read or write that failed; the message is shown to the user as it is.
+// A settings read or write that failed; the message, in the user's language, is shown as it is.
 class ERegistryException : public std::exception {
 public:
     explicit ERegistryException(const QString& message);

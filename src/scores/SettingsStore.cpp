@@ -137,7 +137,8 @@ qint64 ModifiedNs(const struct stat& info) {
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
-// Removes the entry at `path` if it is still the one described by `info`.
+// Removes the entry at `path` if it is still the one described by `info`: only ever a
+// temporary of this store's own (this run's, or a killed writer's), checked by its inode.
 bool RemoveIfSame(const QByteArray& path, const struct stat& info) {
     struct stat now {};
     if (::lstat(path.constData(), &now) != 0)

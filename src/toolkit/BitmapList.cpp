@@ -83,7 +83,14 @@ QByteArray PackBytes(const QString& pack) {
     return lastBytes;
 }
 
+QHash<QString, std::function<QImage()>>& MadePictures() {
+    static QHash<QString, std::function<QImage()>> made;
+    return made;
+}
+
 QImage ReadBitmap(const QString& path) {
+    if (const auto made = MadePictures().constFind(path); made != MadePictures().cend())
+        return (*made)();
     if (const auto packed = PackIndex().constFind(path); packed != PackIndex().cend()) {
         const QByteArray bytes = PackBytes(packed->Pack);
         if (packed->Offset < 0 || packed->Size < 0 || packed->Offset > bytes.size() ||
@@ -103,6 +110,10 @@ QImage ReadBitmap(const QString& path) {
 }
 
 } // namespace
+
+void RegisterMadePicture(const QString& path, std::function<QImage()> make) {
+    MadePictures().insert(path, std::move(make));
+}
 
 QImage LoadBitmap(const QString& path) {
     QImage image = ReadBitmap(path);
@@ -134,14 +145,18 @@ QImage SharpPicture(const QImage& picture) {
     return sharp;
 }
 
-BitmapList BitmapList::Load(const QString& prefix, int count) {
+QString BitmapList::Name(int i, int count) {
     const int width = int(QString::number(count - 1).size());
+    return QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'));
+}
+
+BitmapList BitmapList::Load(const QString& prefix, int count) {
     BitmapList list;
     list.FItems.reserve(count);
     list.FLater.resize(count);
     QString firstPack;
     for (int i = 0; i < count; ++i) {
-        const QString path = prefix + QStringLiteral("%1.bmp").arg(i, width, 10, QLatin1Char('0'));
+        const QString path = prefix + Name(i, count);
         const auto packed = PackIndex().constFind(path);
         const QString pack = packed == PackIndex().cend() ? QString() : packed->Pack;
         if (i == 0)
@@ -154,6 +169,14 @@ BitmapList BitmapList::Load(const QString& prefix, int count) {
         // Decoded once here; every control shares these copies.
         list.FItems.append(LoadBitmap(path));
     }
+    return list;
+}
+
+BitmapList BitmapList::LoadWhenAsked(const QString& prefix, int count) {
+    BitmapList list{QList<QImage>(count)};
+    list.FLater.resize(count);
+    for (int i = 0; i < count; ++i)
+        list.FLater[i] = prefix + Name(i, count);
     return list;
 }
 

@@ -156,10 +156,11 @@ QAccessibleInterface* BoardFactory(const QString& key, QObject* object) {
     }
     if (key == QLatin1String("Toolkit::TSmallButton")) {
         auto* button = static_cast<Toolkit::TSmallButton*>(object);
-        const QString name = button == form->gomb_kilep ? QStringLiteral("Exit")
-                             : button == form->SettingsButton
-                                 ? QStringLiteral("Settings for grown-ups")
-                                 : QStringLiteral("Minimise");
+        const QString name =
+            button == form->gomb_kilep ? QCoreApplication::translate("MainWindow", "Exit")
+            : button == form->SettingsButton
+                ? QCoreApplication::translate("MainWindow", "Settings for grown-ups")
+                : QCoreApplication::translate("MainWindow", "Minimise");
         return new TPressableAccessible(
             button, QAccessible::Button, [name] { return name; },
             [button] { emit button->Clicked(); });
@@ -195,9 +196,9 @@ QString CardName(const TForm1& form, const TCardView& card) {
 }
 
 QString BonusName(const TForm1& form) {
-    return QStringLiteral("Unicorn bonus: %1").arg(form.Game->Bonus);
+    return QCoreApplication::translate("MainWindow", "Unicorn bonus: %1").arg(form.Game->Bonus);
 }
 
 QString ScoreName(const TForm1& form) {
-    return QStringLiteral("Total score: %1").arg(form.Game->Score);
+    return QCoreApplication::translate("MainWindow", "Total score: %1").arg(form.Game->Score);
 }

@@ -14,8 +14,9 @@ const QImage* TCardView::FaceBitmap() const {
 }
 
 void TCardView::Draw() {
-    const QImage* face = FaceBitmap();
-    SetPicture(FGame.Cards[size_t(Number)].FaceUp && face ? *face : *BackBitmap);
+    // A face is only asked for when it shows: it may be made then.
+    const QImage* face = FGame.Cards[size_t(Number)].FaceUp ? FaceBitmap() : nullptr;
+    SetPicture(face ? *face : *BackBitmap);
 }
 
 void TCardView::Click() {

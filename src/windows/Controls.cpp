@@ -3,6 +3,7 @@
 
 #include "toolkit/Application.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace {
@@ -38,24 +39,26 @@ void TForm1::BuildControls() {
                            &TForm1::SettingsButtonMouseEnter, &TForm1::SettingsButtonMouseExit);
 
     LMDShapeHint1 = new Toolkit::THintStyle(this);
-    LMDShapeHint1->SetHint(SettingsButton, QStringLiteral("Settings for grown-ups"));
+    LMDShapeHint1->SetHint(SettingsButton,
+                           QCoreApplication::translate("MainWindow", "Settings for grown-ups"));
 
     struct TCommandButton {
         Toolkit::TPictureButton** Button;
         const char* Name;
         int Top, Rest, Over;
-        QString Hint;
+        const char* Hint;
         void (TForm1::*Handler)();
     };
     const TCommandButton column[] = {
-        {&new_, "new", 287, 11, 10, QStringLiteral("New game"), &TForm1::newClick},
-        {&LMDMMButton4, "LMDMMButton4", 330, 7, 6, QStringLiteral("High scores"),
+        {&new_, "new", 287, 11, 10, QT_TRANSLATE_NOOP("MainWindow", "New game"), &TForm1::newClick},
+        {&LMDMMButton4, "LMDMMButton4", 330, 7, 6, QT_TRANSLATE_NOOP("MainWindow", "High scores"),
          &TForm1::Image1Click},
-        {&LMDMMButton3, "LMDMMButton3", 417, 13, 12, QStringLiteral("Pause"), &TForm1::Image2Click},
-        {&LMDMMButton1, "LMDMMButton1", 460, 5, 4, QStringLiteral("About..."),
+        {&LMDMMButton3, "LMDMMButton3", 417, 13, 12, QT_TRANSLATE_NOOP("MainWindow", "Pause"),
+         &TForm1::Image2Click},
+        {&LMDMMButton1, "LMDMMButton1", 460, 5, 4, QT_TRANSLATE_NOOP("MainWindow", "About..."),
          &TForm1::LMDMMButton1Click},
-        {&LMDMMButton2, "LMDMMButton2", 504, 9, 8, QStringLiteral("Visit homepage"),
-         &TForm1::Image5Click},
+        {&LMDMMButton2, "LMDMMButton2", 504, 9, 8,
+         QT_TRANSLATE_NOOP("MainWindow", "Visit homepage"), &TForm1::Image5Click},
     };
     for (const TCommandButton& c : column) {
         auto* button = new Toolkit::TPictureButton(this);
@@ -64,7 +67,7 @@ void TForm1::BuildControls() {
         // Held down, a command button shows its rest face.
         button->SetFaces(gombok.Item(c.Rest), gombok.Item(c.Over), gombok.Item(c.Rest));
         button->SetInertColour(Magenta);
-        LMDShapeHint1->SetHint(button, c.Hint);
+        LMDShapeHint1->SetHint(button, QCoreApplication::translate("MainWindow", c.Hint));
         connect(button, &Toolkit::ImageControl::Clicked, this, c.Handler);
         *c.Button = button;
     }
@@ -74,7 +77,7 @@ void TForm1::BuildControls() {
     Image3->setGeometry(655, 373, 40, 40);
     Image3->SetPicture(gombok.Item(15));
     Image3->SetTransparent(true);
-    LMDShapeHint1->SetHint(Image3, QStringLiteral("Sound on/off"));
+    LMDShapeHint1->SetHint(Image3, QCoreApplication::translate("MainWindow", "Sound on/off"));
     connect(Image3, &Toolkit::ImageControl::Clicked, this, &TForm1::Image3Click);
 }
 

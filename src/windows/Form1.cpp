@@ -7,15 +7,16 @@
 #include "Form6.h"
 #include "Windows.h"
 
+#include "DialogParts.h"
 #include "HighScoreDialogs.h"
-#include "game/CardNames.h"
 
 #include "game/CardNames.h"
-
 #include "media/Skins.h"
 #include "toolkit/Application.h"
+#include "toolkit/Translations.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -35,7 +36,7 @@ TForm1::TForm1()
     CoolForm1->SetMask2(Skin(TSkinId::Main).Mask2);
     // The skin covers the whole window, so its first paint is the board's.
     CoolForm1->installEventFilter(this);
-    Lists = LoadPictureLists();
+    Lists = LoadPictureLists(FaceName);
     Game = std::make_unique<TGame>(GameClock, this);
     const int digitLeft[3] = {668, 693, 718};
     for (int i = 0; i < 3; ++i) {
@@ -69,8 +70,11 @@ TForm1::TForm1()
             ClipPlayer(n);
     });
     connect(Game.get(), &TGame::UnicornFound, this, &TForm1::ShowUnicornBonus);
-    // After the card's clip: the name follows the click.
-    Speaker.SetWords(QStringLiteral("en"), FaceName, 25);
+    // After the card's clip: the name follows the click, in the language the cards are
+    // lettered in.
+    QString language = Toolkit::LoadedLanguage();
+    Speaker.SetWords(language.isEmpty() ? QStringLiteral("en") : language.replace(u'_', u'-'),
+                     FaceName, 25);
     connect(Game.get(), &TGame::CardTurned, this, [this](int n) {
         const TKartya& card = Game->Cards[size_t(n)];
         if (card.FaceUp && !card.Gone)
@@ -158,8 +162,8 @@ QString TForm1::PlayerName(int player) const {
 
 QString TForm1::TurnText() const {
     if (Game->ComputerTurn())
-        return QStringLiteral("%1's turn").arg(PlayerName(1));
-    return QStringLiteral("Your turn, %1").arg(PlayerName(Game->Turn));
+        return QCoreApplication::translate("MainWindow", "%1's turn").arg(PlayerName(1));
+    return QCoreApplication::translate("MainWindow", "Your turn, %1").arg(PlayerName(Game->Turn));
 }
 
 void TForm1::ShowPlayers() {
@@ -198,13 +202,18 @@ void TForm1::ShowUnicornBonus(qint32 bonus) {
     // In a round of two it says who found it; alone, the words it always had.
     Form5->name1->SetCaption(
         Game->Players == TPlayers::One
-            ? QStringLiteral("You have found the legendary unicorn!\r\nYour bonus score is:")
-            : QStringLiteral("%1 has found the legendary unicorn!\r\nThe bonus score is:")
+            ? DialogText(QT_TRANSLATE_NOOP(
+                  "Dialogs", "You have found the legendary unicorn!\nYour bonus score is:"))
+            : DialogText(QT_TRANSLATE_NOOP(
+                             "Dialogs", "%1 has found the legendary unicorn!\nThe bonus score is:"))
                   .arg(PlayerName(Game->Turn)));
-    Form5->name1->move(Game->Players == TPlayers::One
-                           ? 28
-                           : std::max(8, (Form5->width() - Form5->name1->width()) / 2),
-                       60);
+    // The English words alone stand where they always stood; others are centred.
+    const bool asEver = Game->Players == TPlayers::One &&
+                        QCoreApplication::translate("Dialogs", "You have found the legendary "
+                                                               "unicorn!\nYour bonus score is:") ==
+                            QLatin1String("You have found the legendary unicorn!\nYour bonus "
+                                          "score is:");
+    Form5->name1->move(asEver ? 28 : std::max(8, (Form5->width() - Form5->name1->width()) / 2), 60);
     Form5->Tag = bonus;
     Form5->ShowModal();
 }

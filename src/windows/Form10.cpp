@@ -3,32 +3,54 @@
 #include "DialogParts.h"
 #include "Form4.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 TForm10* Form10 = nullptr;
+
+namespace {
+
+QString Text(const char* source) {
+    return QCoreApplication::translate("Settings", source);
+}
+
+// The rows keep their English words; they are translated when the window is made.
+QString Text(const QString& source) {
+    return Text(source.toUtf8().constData());
+}
+
+} // namespace
 
 const QList<TSettingsRow>& SettingsRows() {
     // A new setting is one more line here, after its TSetting in scores/GameSettings.
     static const QList<TSettingsRow> rows = {
         {&BoardSizeSetting,
-         QStringLiteral("Cards on the board"),
-         {QStringLiteral("12 cards"), QStringLiteral("24 cards"), QStringLiteral("48 cards")},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Cards on the board")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "12 cards")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "24 cards")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "48 cards"))},
          {2, 3, 4}},
         {&HomepageSetting,
-         QStringLiteral("Visit homepage"),
-         {QStringLiteral("Yes"), QStringLiteral("No")},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Visit homepage")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "Yes")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "No"))},
          {}},
         {&SayNamesSetting,
-         QStringLiteral("Say the names"),
-         {QStringLiteral("Yes"), QStringLiteral("No")},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Say the names")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "Yes")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "No"))},
          {}},
         {&PlayersSetting,
-         QStringLiteral("Players"),
-         {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Child and Owl")},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Players")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "One")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "Two")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "Child and Owl"))},
          {}},
         {&MemorySetting,
-         QStringLiteral("Owl forgets"),
-         {QStringLiteral("easily"), QStringLiteral("sometimes"), QStringLiteral("rarely")},
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Owl forgets")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "easily")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "sometimes")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "rarely"))},
          {}},
     };
     return rows;
@@ -45,17 +67,17 @@ constexpr int PictureButtonHeight = 72, WordButtonHeight = 24, RowGap = 4;
 TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
     : TDialogFrame(owner, QSize(300, 430)) {
     Form10 = this;
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(Text(QT_TRANSLATE_NOOP("Settings", "Settings")));
     CoolForm1 = MakeSkin(this, TSkinId::Settings);
     QList<QWidget*> tabOrder;
     int y = Top;
-    for (const TSettingsRow& spec : SettingsRows()) {
-        TRow row{&spec, nullptr, new QButtonGroup(this), {}};
+    for (const TSettingsRow& entry : SettingsRows()) {
+        TRow row{&entry, nullptr, new QButtonGroup(this), {}};
         row.Group->setExclusive(true);
-        row.Label = MakeLabel(this, qPrintable(spec.Setting->Name), Left, y, spec.Label);
+        row.Label = MakeLabel(this, qPrintable(entry.Setting->Name), Left, y, Text(entry.Label));
         row.Label->SetAlignment(Qt::AlignLeft);
-        const bool pictures = !spec.Pictures.isEmpty();
-        const int count = int(spec.Captions.size());
+        const bool pictures = !entry.Pictures.isEmpty();
+        const int count = int(entry.Captions.size());
         int x = 0, width = 0, top = y;
         if (pictures) {
             // Below the label, the whole width shared out.
@@ -65,8 +87,8 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         } else {
             // Beside the label, as wide as the longest caption needs; below it where the
             // row would not fit.
-            for (const QString& caption : spec.Captions)
-                width = std::max(width, QFontMetrics(font()).horizontalAdvance(caption) + 24);
+            for (const QString& caption : entry.Captions)
+                width = std::max(width, QFontMetrics(font()).horizontalAdvance(Text(caption)) + 24);
             x = Right - count * width - 6 * (count - 1);
             if (x < Left + row.Label->width() + 8) {
                 top = y + row.Label->height() + 2;
@@ -78,11 +100,12 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         }
         for (int i = 0; i < count; ++i) {
             auto* choice = new Toolkit::TChoiceButton(this);
-            choice->setObjectName(QStringLiteral("%1%2").arg(spec.Setting->Name).arg(i + 1));
-            choice->setText(spec.Captions[i]);
-            choice->setAccessibleName(spec.Label + QStringLiteral(": ") + spec.Captions[i]);
+            choice->setObjectName(QStringLiteral("%1%2").arg(entry.Setting->Name).arg(i + 1));
+            choice->setText(Text(entry.Captions[i]));
+            choice->setAccessibleName(Text(entry.Label) + QStringLiteral(": ") +
+                                      Text(entry.Captions[i]));
             if (pictures) {
-                choice->SetPicture(lists.Settings.Item(spec.Pictures[i]));
+                choice->SetPicture(lists.Settings.Item(entry.Pictures[i]));
                 choice->setGeometry(x, top, width, PictureButtonHeight);
                 x += width + 8;
             } else {
@@ -110,19 +133,19 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
         y += WordButtonHeight + RowGap;
         return edit;
     };
-    FirstName = nameRow("FirstName", QStringLiteral("First player"));
-    SecondName = nameRow("SecondName", QStringLiteral("Second player"));
+    FirstName = nameRow("FirstName", Text(QT_TRANSLATE_NOOP("Settings", "First player")));
+    SecondName = nameRow("SecondName", Text(QT_TRANSLATE_NOOP("Settings", "Second player")));
     // The last row's gap may run into the buttons' margin.
     Q_ASSERT(y - RowGap <= Bottom);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Cancel"), Toolkit::mrCancel,
-                         QRect(124, 391, 72, 25));
-    Button2 =
-        MakeButton(this, "Button2", QStringLiteral("OK"), Toolkit::mrOk, QRect(212, 391, 72, 25));
+    Button1 = MakeButton(this, "Button1", DialogText(QT_TRANSLATE_NOOP("Dialogs", "Cancel")),
+                         Toolkit::mrCancel, QRect(124, 391, 72, 25));
+    Button2 = MakeButton(this, "Button2", DialogText(QT_TRANSLATE_NOOP("Dialogs", "OK")),
+                         Toolkit::mrOk, QRect(212, 391, 72, 25));
     tabOrder << Button2 << Button1;
     SetTabOrder(tabOrder);
     // What only matters for some players is offered only then.
     for (const TRow& row : Rows)
-        if (row.Spec->Setting == &PlayersSetting)
+        if (row.Entry->Setting == &PlayersSetting)
             connect(row.Group, &QButtonGroup::idToggled, this, [this](int, bool on) {
                 if (on)
                     ShowWhatMatters();
@@ -136,7 +159,7 @@ void TForm10::ShowWhatMatters() {
         if (name == PlayersSetting.Name)
             players = value;
     for (const TRow& row : Rows)
-        if (row.Spec->Setting == &MemorySetting)
+        if (row.Entry->Setting == &MemorySetting)
             for (Toolkit::TChoiceButton* choice : row.Choices)
                 choice->setEnabled(players == QLatin1String("computer"));
     SecondName->setEnabled(players == QLatin1String("2"));
@@ -149,7 +172,8 @@ TForm10::~TForm10() {
 
 void TForm10::Fill(const TGrownUpSettings& settings, const TPlayerNames& names) {
     for (const TRow& row : Rows) {
-        const qsizetype at = row.Spec->Setting->Values.indexOf(settings.Value(*row.Spec->Setting));
+        const qsizetype at =
+            row.Entry->Setting->Values.indexOf(settings.Value(*row.Entry->Setting));
         if (at >= 0 && at < row.Choices.size())
             row.Choices[at]->setChecked(true);
     }
@@ -166,15 +190,15 @@ QList<std::pair<QString, QString>> TForm10::Chosen() const {
     QList<std::pair<QString, QString>> chosen;
     for (const TRow& row : Rows) {
         const int at = row.Group->checkedId();
-        if (at >= 0 && at < row.Spec->Setting->Values.size())
-            chosen.append({row.Spec->Setting->Name, row.Spec->Setting->Values[at]});
+        if (at >= 0 && at < row.Entry->Setting->Values.size())
+            chosen.append({row.Entry->Setting->Name, row.Entry->Setting->Values[at]});
     }
     return chosen;
 }
 
 Toolkit::TChoiceButton* TForm10::Choice(const TSetting& setting, const QString& value) const {
     for (const TRow& row : Rows)
-        if (row.Spec->Setting->Name == setting.Name) {
+        if (row.Entry->Setting->Name == setting.Name) {
             const qsizetype at = setting.Values.indexOf(value);
             return at >= 0 && at < row.Choices.size() ? row.Choices[at] : nullptr;
         }

@@ -34,7 +34,7 @@ public:
     ~TForm10() override;
 
     struct TRow {
-        const TSettingsRow* Spec;
+        const TSettingsRow* Entry;
         Toolkit::TShadowLabel* Label;
         QButtonGroup* Group;
         QList<Toolkit::TChoiceButton*> Choices; // in the setting's order

@@ -8,16 +8,17 @@ TForm11::TForm11(QWidget* owner) : TDialogFrame(owner, QSize(300, 180)) {
     Form11 = this;
     setWindowTitle(QStringLiteral("Form11"));
     CoolForm1 = MakeSkin(this, TSkinId::Info);
-    Szoveg = MakeLabel(this, "Szoveg", 90, 60, QStringLiteral("IT'S A DRAW!\r\nThe scores are:"));
+    Szoveg = MakeLabel(this, "Szoveg", 90, 60,
+                       DialogText(QT_TRANSLATE_NOOP("Dialogs", "IT'S A DRAW!\nThe scores are:")));
     RxLabel1 = new Toolkit::TShadowLabel(this);
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
     RxLabel1->SetNumberStyle();
     RxLabel1->move(132, 97);
     RxLabel1->SetCaption(QStringLiteral("0 : 0"));
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Play again"), Toolkit::mrOk,
-                         QRect(178, 129, 74, 25));
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Quit"), Toolkit::mrCancel,
-                         QRect(56, 128, 75, 25));
+    Button1 = MakeButton(this, "Button1", DialogText(QT_TRANSLATE_NOOP("Dialogs", "Play again")),
+                         Toolkit::mrOk, QRect(178, 129, 74, 25));
+    Button2 = MakeButton(this, "Button2", DialogText(QT_TRANSLATE_NOOP("Dialogs", "Quit")),
+                         Toolkit::mrCancel, QRect(56, 128, 75, 25));
     SetTabOrder({Button1, Button2});
 }
 
@@ -28,10 +29,13 @@ TForm11::~TForm11() {
 
 void TForm11::ShowResult(const std::array<QString, 2>& names, const TPlayerScores& scores) {
     const int winner = WinnerOf(scores);
-    const QString heading = winner < 0
-                                ? QStringLiteral("IT'S A DRAW!")
-                                : QStringLiteral("%1 WON!").arg(names[size_t(winner)].toUpper());
-    Szoveg->SetCaption(heading + QStringLiteral("\r\n%1 and %2 scored:").arg(names[0], names[1]));
+    const QString heading = winner < 0 ? DialogText(QT_TRANSLATE_NOOP("Dialogs", "IT'S A DRAW!"))
+                                       // The name in capitals, as the heading is.
+                                       : DialogText(QT_TRANSLATE_NOOP("Dialogs", "%1 WON!"))
+                                             .arg(names[size_t(winner)].toUpper());
+    Szoveg->SetCaption(
+        heading + QStringLiteral("\r\n") +
+        DialogText(QT_TRANSLATE_NOOP("Dialogs", "%1 and %2 scored:")).arg(names[0], names[1]));
     RxLabel1->SetCaption(QStringLiteral("%1 : %2").arg(scores[0]).arg(scores[1]));
     // Names of any length stay on the dialog, centred as its picture is.
     Szoveg->move(std::max(8, (width() - Szoveg->width()) / 2), Szoveg->y());

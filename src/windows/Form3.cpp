@@ -14,7 +14,7 @@ int RowTop(int row) {
 
 TForm3::TForm3(QWidget* owner) : TDialogFrame(owner, QSize(300, 300)) {
     Form3 = this;
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(DialogText(QT_TRANSLATE_NOOP("Dialogs", "High Scores")));
     CoolForm1 = MakeSkin(this, TSkinId::Scores);
     // Made in the order the rows are filled: names, ranks, scores, each row 1 to 10.
     for (int row = 1; row <= Rows; ++row) {
@@ -38,12 +38,14 @@ TForm3::TForm3(QWidget* owner) : TDialogFrame(owner, QSize(300, 300)) {
         score->setMaximumWidth(NameWidth);
         Scores[row - 1] = score;
     }
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Continue playing"), Toolkit::mrNone,
-                         QRect(102, 256, 100, 25));
+    Button1 =
+        MakeButton(this, "Button1", DialogText(QT_TRANSLATE_NOOP("Dialogs", "Continue playing")),
+                   Toolkit::mrNone, QRect(102, 256, 100, 25));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     SetTabOrder({Button1});
     // Made last, so the rows keep their places among the children.
-    Board = MakeLabel(this, "Board", 20, 262, QStringLiteral("48 cards"));
+    Board = MakeLabel(this, "Board", 20, 262,
+                      DialogText(QT_TRANSLATE_NOOP("Dialogs", "%1 cards")).arg(48));
     Board->SetPixelSize(11);
     Board->SetAlignment(Qt::AlignLeft);
 }

@@ -8,13 +8,13 @@ TForm9::TForm9(QWidget* owner) : TDialogFrame(owner, QSize(300, 180)) {
     Form9 = this;
     setWindowTitle(QStringLiteral("Form9"));
     CoolForm1 = MakeSkin(this, TSkinId::Question);
-    name1 = MakeLabel(this, "name1", 62, 69,
-                      QStringLiteral("Are you sure want to start\r\na new game?"));
+    name1 = MakeTextLabel(this, "name1", 62, 69,
+                          QT_TRANSLATE_NOOP("Dialogs", "Are you sure want to start\na new game?"));
     name1->SetColour(QColor(255, 255, 255));
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Resume"), Toolkit::mrCancel,
-                         QRect(57, 131, 79, 25));
-    Button2 = MakeButton(this, "Button2", QStringLiteral("New game"), Toolkit::mrOk,
-                         QRect(167, 131, 84, 25));
+    Button1 = MakeButton(this, "Button1", DialogText(QT_TRANSLATE_NOOP("Dialogs", "Resume")),
+                         Toolkit::mrCancel, QRect(57, 131, 79, 25));
+    Button2 = MakeButton(this, "Button2", DialogText(QT_TRANSLATE_NOOP("Dialogs", "New game")),
+                         Toolkit::mrOk, QRect(167, 131, 84, 25));
     SetTabOrder({Button1, Button2});
 }
 

@@ -1,5 +1,7 @@
 #include "HighScoreDialogs.h"
 
+#include "DialogParts.h"
+
 #include "toolkit/Application.h"
 
 #include <optional>
@@ -10,14 +12,17 @@ void ShowHighScores(TForm3& form3, const THighScoreList& table, QTimer& timer1) 
         form3.Names[row - 1]->SetCaption(table.Entry(row).Nev);
         form3.Scores[row - 1]->SetCaption(QString::number(table.Entry(row).Pont));
     }
-    form3.Board->SetCaption(QStringLiteral("%1 cards").arg(table.Cards()));
+    form3.Board->SetCaption(
+        DialogText(QT_TRANSLATE_NOOP("Dialogs", "%1 cards")).arg(table.Cards()));
     if (form3.ShowModal() == Toolkit::mrOk && !timer1.isActive())
         timer1.start();
 }
 
 QString ScoreKeptText(const QString& failure) {
-    return failure + QStringLiteral(". The new high score could not be saved, so the game keeps "
-                                    "it in the table until the game ends.");
+    return DialogText(QT_TRANSLATE_NOOP("Dialogs",
+                                        "%1. The new high score could not be saved, so the game "
+                                        "keeps it in the table until the game ends."))
+        .arg(failure);
 }
 
 void EnterHighScore(TForm4& form4, const TSettingsStore& store, THighScoreList& table,

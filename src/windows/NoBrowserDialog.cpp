@@ -19,15 +19,16 @@ void Centre(Toolkit::TShadowLabel* label) {
 TNoBrowserDialog::TNoBrowserDialog(QWidget* owner, const QString& address)
     : TDialogFrame(owner, QSize(Width, 180)) {
     setObjectName(QStringLiteral("NoBrowserDialog"));
-    setWindowTitle(QStringLiteral("No web browser"));
+    setWindowTitle(DialogText(QT_TRANSLATE_NOOP("Dialogs", "No web browser")));
     CoolForm1 = MakeSkin(this, TSkinId::Info);
-    Message = MakeLabel(this, "Message", 0, 52,
-                        QStringLiteral("No web browser was found.\r\nThe homepage is at"));
+    Message = MakeLabel(
+        this, "Message", 0, 52,
+        DialogText(QT_TRANSLATE_NOOP("Dialogs", "No web browser was found.\nThe homepage is at")));
     Centre(Message);
     Address = MakeLabel(this, "Address", 0, 52 + Message->height() + 2, address);
     Address->SetColour(QColor(255, 255, 128));
     Centre(Address);
-    Button1 =
-        MakeButton(this, "Button1", QStringLiteral("OK"), Toolkit::mrOk, QRect(113, 128, 74, 25));
+    Button1 = MakeButton(this, "Button1", DialogText(QT_TRANSLATE_NOOP("Dialogs", "OK")),
+                         Toolkit::mrOk, QRect(113, 128, 74, 25));
     SetTabOrder({Button1});
 }

@@ -18,11 +18,12 @@ inline QImage Art(const QString& file) {
 
 class TScreenReader {
 public:
-    explicit TScreenReader(const TGameProcess& game, TLayout layout = {})
-        : FGame(game), FLayout(layout) {
+    // The card faces as the game letters them, in English unless `faces` are given.
+    explicit TScreenReader(const TGameProcess& game, TLayout layout = {}, QList<QImage> faces = {})
+        : FGame(game), FLayout(layout), FFaces(std::move(faces)) {
         // Twice as large, the cards show the pictures at twice the density as they are.
         const QString sharp = layout.Zoom() == 2 ? QStringLiteral("@2x") : QString();
-        for (int i = 0; i < 25; ++i)
+        for (int i = int(FFaces.size()); i < 25; ++i)
             FFaces.append(
                 Art(QStringLiteral("kepek/%1%2.bmp").arg(i, 2, 10, QLatin1Char('0')).arg(sharp)));
         FBack = Art(QStringLiteral("hatlapok/2%1.bmp").arg(sharp));

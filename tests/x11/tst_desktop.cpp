@@ -39,7 +39,7 @@ private slots:
     }
     void init() {
         Game = std::make_unique<TGameProcess>();
-        QVERIFY(Game->Start());
+        QVERIFY(Game->Start(WholeLeakStacks()));
     }
     void cleanup() { Game.reset(); }
 

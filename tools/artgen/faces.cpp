@@ -1,6 +1,7 @@
 #include "artgen.h"
 #include "faces_card.h"
 #include "faces_creatures.h"
+#include "media/CardWord.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,8 +13,6 @@ namespace {
 
 const QPointF DiscCentre(37, 37);
 constexpr qreal DiscRadius = 32;
-constexpr QRgb Ink = qRgb(64, 55, 19);
-constexpr QRgb Initial = qRgb(217, 52, 2);
 
 void PaintDisc(QPainter& p) {
     QRadialGradient sky(DiscCentre + QPointF(-8, -12), DiscRadius * 1.35);
@@ -96,61 +95,6 @@ void Sparkle(QPainter& p, QPointF at, qreal r) {
     p.drawPath(star);
 }
 
-// Liberation Sans Bold's outline heights, in em.
-constexpr qreal CapHeight = 1409.0 / 2048;
-constexpr qreal XHeight = 1082.0 / 2048;
-constexpr qreal Descender = 434.0 / 2048;
-
-// Maps a glyph height (pixels above the baseline at the unhinted size) onto the
-// card's rows: capitals fill exactly rows 72 to 81, the x-height lands on a whole
-// row and descenders stop at row 83, so the small letters stay crisp.
-qreal SnapHeight(qreal up, qreal em) {
-    const qreal cap = CapHeight * em, x = XHeight * em;
-    if (up < 0)
-        return up * 2.0 / (Descender * em);
-    if (up <= x)
-        return up * 8.0 / x;
-    return 8.0 + (up - x) * 2.0 / (cap - x);
-}
-
-void PaintName(QPainter& p, const QString& word) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setPixelSize(100); // outlines at a large size, scaled onto the card's rows below
-    const QFontMetricsF metrics(font);
-    const qreal em = 10.0 / CapHeight, k = em / 100;
-    const int gaps = int(word.size()) - 1;
-    qreal width = metrics.horizontalAdvance(word) * k;
-    // Long words first close up their letters a little, then narrow them.
-    const qreal room = CardWidth - 12;
-    const qreal tighten = gaps > 0 ? std::clamp((width - room) / gaps, 0.0, 0.35) : 0.0;
-    width -= tighten * gaps;
-    const qreal squeeze = width > room ? room / width : 1.0;
-    const qreal left = (CardWidth - width * squeeze) / 2;
-    constexpr qreal Baseline = 82;
-    QPainterPath first, rest;
-    for (int i = 0; i <= gaps; ++i) {
-        // Each letter where the whole word's layout (kerning included) puts it.
-        const qreal at =
-            (metrics.horizontalAdvance(word.left(i + 1)) - metrics.horizontalAdvance(word.at(i))) *
-                k -
-            tighten * i;
-        QPainterPath letter;
-        letter.addText(0, 0, font, word.at(i));
-        for (int e = 0; e < letter.elementCount(); ++e) {
-            const QPainterPath::Element pt = letter.elementAt(e);
-            letter.setElementPositionAt(e, left + (at + pt.x * k) * squeeze,
-                                        Baseline - SnapHeight(-pt.y * k, em));
-        }
-        (i == 0 ? first : rest).addPath(letter);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(Initial));
-    p.drawPath(first);
-    p.setBrush(QColor(Ink));
-    p.drawPath(rest);
-}
-
 } // namespace
 
 void RenderFaces(const ArtContext& ctx) {
@@ -170,9 +114,15 @@ void RenderFaces(const ArtContext& ctx) {
             Sparkle(p, {64.5, 10}, 3.5);
             Sparkle(p, {63, 63}, 3.5);
         }
-        PaintName(p, QString::fromLatin1(c.Word));
+        // The face without its word too, for the word lettered at run time in the cards'
+        // language.
+        QImage blank = card.copy();
+        PaintCardWord(p, QString::fromLatin1(c.Word));
         p.end();
         FinishCard(card, r);
-        SaveBmp24(ctx, QStringLiteral("kepek/%1.bmp").arg(i, 2, 10, QLatin1Char('0')), card);
+        FinishCard(blank, r);
+        const QString name = QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+        SaveBmp24(ctx, QStringLiteral("kepek/") + name, card);
+        SaveBmp24(ctx, QStringLiteral("blank/kepek/") + name, blank);
     }
 }

@@ -122,9 +122,12 @@ QImage ToSkin(const Picture& picture, const Outline& outline, QRgb key);
 void CheckSkin(const QImage& skin, const Outline& outline, QRgb key, const char* name);
 
 // The finished skins at a ratio.
-QImage PaintMainSkin(int ratio);
+// Without its words when `labelled` is false, as the game letters them in other languages.
+QImage PaintMainSkin(int ratio, bool labelled = true);
 struct DialogSkins {
     QImage Pause, Info, Question, Scores, About, Settings;
+    QImage BareScores;   // the high-score table's skin without its heading
+    QImage BareSettings; // the settings window's skin without its heading
 };
 DialogSkins PaintDialogSkins(const ArtContext& ctx);
 

@@ -276,6 +276,10 @@ DialogSkins PaintDialogSkins(const ArtContext& ctx) {
     out.Scores = Finish(scores, 300, r, SkinMagenta, red, Stars(), "scores");
     out.About = Finish(about, 300, r, SkinMagenta, blue, Smile(), "about");
     out.Settings = Finish(settings, 430, r, SkinMagenta, QColor(232, 136, 22), Cog(), "settings");
+    out.BareScores =
+        Finish(PaintBoard(300, {}, r), 300, r, SkinMagenta, red, Stars(), "scores without heading");
+    out.BareSettings = Finish(PaintBoard(430, {}, r), 430, r, SkinMagenta, QColor(232, 136, 22),
+                              Cog(), "settings without heading");
     return out;
 }
 

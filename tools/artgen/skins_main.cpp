@@ -89,7 +89,7 @@ Field Letters(int ratio, const std::function<void(QPainter&)>& draw) {
 
 } // namespace
 
-QImage PaintMainSkin(int ratio) {
+QImage PaintMainSkin(int ratio, bool labelled) {
     const float r = float(ratio);
     const Outline outline = MainOutline(ratio);
     const Field edge = Blur(DistanceInside(outline, W * ratio), 0.7f * r);
@@ -108,6 +108,8 @@ QImage PaintMainSkin(int ratio) {
         }
     });
     const Field labels = Letters(ratio, [&](QPainter& p) {
+        if (!labelled)
+            return;
         p.drawPath(TextPath(QStringLiteral("UNICORN"), sans, 700, 95, 10, 80));
         p.drawPath(TextPath(QStringLiteral("BONUS"), sans, 700, 108, 10, 80));
         p.drawPath(TextPath(QStringLiteral("TOTAL SCORE"), sans, 700, 190, 10, 86));

@@ -1,3 +1,4 @@
+#include "media/SkinWords.h"
 #include "skins_art.h"
 
 #include <QFontInfo>
@@ -318,16 +319,7 @@ QFont LetteringFont(const char* family) {
 
 QPainterPath TextPath(const QString& text, const QFont& font, float centreX, float top,
                       float height, float maxWidth) {
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF ink = path.boundingRect();
-    const qreal sy = height / ink.height();
-    const qreal sx = std::min(sy, qreal(maxWidth) / ink.width());
-    QTransform t;
-    t.translate(centreX - ink.width() * sx / 2, top);
-    t.scale(sx, sy);
-    t.translate(-ink.left(), -ink.top());
-    return t.map(path);
+    return LetteringPath(text, font, centreX, top, height, maxWidth);
 }
 
 QImage ToSkin(const Picture& picture, const Outline& outline, QRgb key) {

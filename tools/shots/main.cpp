@@ -7,6 +7,7 @@
 //                        "Tag <n>" sets Form5's bonus; "Score <text>" sets
 //                        Form6's figure
 #include "toolkit/Application.h"
+#include "toolkit/Translations.h"
 #include "windows/Form1.h"
 #include "windows/Form10.h"
 #include "windows/Form11.h"
@@ -84,6 +85,11 @@ int Screenshots(const QString& out) {
     Form1->show();
     // A countdown that ticked between two pictures would show a board as if played on.
     Form1->Game->Timer1Off();
+    // Two creatures turned up, their words in the language shown.
+    for (const int n : {10, 21}) {
+        Form1->Game->Cards[size_t(n)].FaceUp = true;
+        emit Form1->Game->CardTurned(n);
+    }
     Wait(1200);
     bool ok = ScreenAround(Form1->frameGeometry(), 24).save(out + QStringLiteral("/main.png"));
     // The boards a grown-up can choose, the whole one last as the game starts on it.
@@ -202,7 +208,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tumbalo-shots OUTDIR | --serve\n");
         return 2;
     }
-    // The windows as the game makes them.
+    // The windows as the game makes them, in the desktop's language.
+    Toolkit::LoadTranslations(QStringLiteral("tumbalo"));
     const auto form1 = CreateWindows();
     return args[1] == QLatin1String("--serve") ? Serve() : Screenshots(args[1]);
 }

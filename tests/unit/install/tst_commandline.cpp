@@ -1,6 +1,7 @@
 // The command line: help and version anywhere, anything else refused before a window
 // opens, and a plain line instead of a crash when there is no display to open one on.
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,10 +16,12 @@ struct TResult {
 };
 
 // Runs the game with the given environment changes ("NAME=value" sets, "-NAME" removes);
-// the display variables are removed first, so only what a case sets is there.
+// the display and language variables are removed first, so only what a case sets is
+// there, in English unless the case chooses a language.
 TResult Run(const QStringList& arguments, const QStringList& environment) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES", "LANG"})
         env.remove(QString::fromLatin1(name));
     for (const QString& entry : environment) {
         if (entry.startsWith(QLatin1Char('-')))
@@ -43,6 +46,11 @@ TResult Run(const QStringList& arguments, const QStringList& environment) {
     r.Out = QString::fromLocal8Bit(p.readAllStandardOutput());
     r.Err = QString::fromLocal8Bit(p.readAllStandardError());
     return r;
+}
+
+bool HasQtTranslation(const QString& language) {
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_%1.qm").arg(language));
 }
 
 } // namespace
@@ -107,6 +115,118 @@ private slots:
         const TResult r = Run({QStringLiteral("--help")}, {});
         QVERIFY(r.Out.contains(QStringLiteral("--help")));
         QVERIFY(r.Out.contains(QStringLiteral("--version")));
+    }
+
+    // The language comes from the environment as in every gettext program: LANGUAGE (a
+    // list), then LC_ALL, LC_MESSAGES, LANG; the C locale means English.
+    void helpInTheDesktopsLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("language"); // of Qt's own texts; empty for English
+        QTest::addColumn<QString>("usage");    // the first line, ours
+        QTest::addColumn<QString>("options");  // the heading, Qt's
+
+        const QString english = QStringLiteral("Usage: tumbalo [options]");
+        QTest::newRow("LANG de") << QStringList{"LANG=de_DE.UTF-8"} << "de"
+                                 << "Aufruf: tumbalo [Optionen]"
+                                 << "Optionen:";
+        QTest::newRow("LANGUAGE fr over LANG")
+            << QStringList{"LANGUAGE=fr", "LANG=de_DE.UTF-8"} << "fr"
+            << "Utilisation : tumbalo [options]"
+            << "Options :";
+        QTest::newRow("LC_ALL es over LANG")
+            << QStringList{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"} << "es"
+            << "Uso: tumbalo [opciones]"
+            << "Opciones:";
+        QTest::newRow("LC_MESSAGES it over LANG")
+            << QStringList{"LC_MESSAGES=it_IT.UTF-8", "LANG=de_DE.UTF-8"} << "it"
+            << "Utilizzo: tumbalo [opzioni]"
+            << "Opzioni:";
+        QTest::newRow("LANG pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR"
+                                    << "Uso: tumbalo [opções]"
+                                    << "Opções:";
+        QTest::newRow("LANG pt_PT: the only Portuguese")
+            << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR"
+            << "Uso: tumbalo [opções]"
+            << "Opções:";
+        QTest::newRow("LANGUAGE nl with LANG C.UTF-8")
+            << QStringList{"LANGUAGE=nl", "LANG=C.UTF-8"} << "nl"
+            << "Gebruik: tumbalo [opties]"
+            << "Opties:";
+        QTest::newRow("LANGUAGE list, first not shipped")
+            << QStringList{"LANGUAGE=sr:pl", "LANG=pl_PL.UTF-8"} << "pl"
+            << "Sposób użycia: tumbalo [opcje]"
+            << "Opcje:";
+        QTest::newRow("LANG hu") << QStringList{"LANG=hu_HU.UTF-8"} << "hu"
+                                 << "Használat: tumbalo [kapcsolók]"
+                                 << "Kapcsolók:";
+        QTest::newRow("LANGUAGE en before de") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"}
+                                               << QString() << english << "Options:";
+        QTest::newRow("LC_ALL C silences LANGUAGE")
+            << QStringList{"LC_ALL=C", "LANGUAGE=de"} << QString() << english << "Options:";
+        QTest::newRow("LANG not translated")
+            << QStringList{"LANG=ja_JP.UTF-8"} << QString() << english << "Options:";
+        QTest::newRow("nothing set") << QStringList{} << QString() << english << "Options:";
+    }
+    void helpInTheDesktopsLanguage() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        QFETCH(QString, usage);
+        QFETCH(QString, options);
+        const TResult r = Run({QStringLiteral("--help")}, environment);
+        QVERIFY(r.Finished && !r.Crashed);
+        QCOMPARE(r.Status, 0);
+        QCOMPARE(r.Err, QString());
+        const QStringList lines = r.Out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), usage);
+        if (language.isEmpty() || HasQtTranslation(language))
+            QVERIFY2(lines.contains(options), qPrintable(r.Out));
+        // The options and the description are translated too, not only the first line.
+        QVERIFY(r.Out.contains(QStringLiteral("-h, --help")));
+        if (!language.isEmpty())
+            QVERIFY2(!r.Out.contains(QStringLiteral("Show this help")), qPrintable(r.Out));
+    }
+
+    // Errors in German: Qt's own, ours, and those said before or while Qt starts.
+    void errorsInTheDesktopsLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<bool>("qtText");
+        const QString more = QStringLiteral("Mit „tumbalo --help“ erfahren Sie mehr.\n");
+        const QStringList german{"LANG=de_DE.UTF-8", "QT_QPA_PLATFORM=offscreen"};
+        QTest::newRow("unknown option")
+            << QStringList{"--fullscreen"} << german << 2
+            << "tumbalo: Unbekannte Option 'fullscreen'.\n" + more << true;
+        QTest::newRow("argument") << QStringList{"stray.txt"} << german << 2
+                                  << "tumbalo: unerwartetes Argument „stray.txt“.\n" + more
+                                  << false;
+        QTest::newRow("no display")
+            << QStringList{} << QStringList{"LANG=de_DE.UTF-8"} << 1
+            << QStringLiteral("tumbalo: Start nicht möglich: keine Anzeige gefunden (weder "
+                              "DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n")
+            << false;
+        QTest::newRow("X display not there")
+            << QStringList{} << QStringList{"LANG=de_DE.UTF-8", "DISPLAY=:4987"} << 1
+            << QStringLiteral(
+                   "tumbalo: Start nicht möglich: die Anzeige „:4987“ lässt sich nicht öffnen.\n")
+            << false;
+    }
+    void errorsInTheDesktopsLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QFETCH(bool, qtText);
+        if (qtText && !HasQtTranslation(QStringLiteral("de")))
+            QSKIP("Qt's own German translation is not installed");
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X4987")))
+            QSKIP("an X server runs on display :4987");
+        const TResult r = Run(arguments, environment);
+        QVERIFY(r.Finished && !r.Crashed);
+        QCOMPARE(r.Status, status);
+        QCOMPARE(r.Err, err);
+        QCOMPARE(r.Out, QString());
     }
 
     // One plain sentence and status 1, never Qt's abort.

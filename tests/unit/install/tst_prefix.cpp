@@ -207,6 +207,55 @@ private slots:
         }
     }
 
+    // Every language of the desktop's files names and describes the game in full: the
+    // entry's texts, and as many translated paragraphs, points and captions as English ones.
+    void entryAndMetainfoInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QFile linguas(QStringLiteral(TUMBALO_SOURCE_DIR "/data/po/LINGUAS"));
+        QVERIFY(linguas.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QString& line : QString::fromUtf8(linguas.readAll()).split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
+                QTest::newRow(qPrintable(line.trimmed())) << line.trimmed();
+    }
+    void entryAndMetainfoInEveryLanguage() {
+        QFETCH(QString, language);
+        const QString entry = ReadText(DesktopFile());
+        // The value of a key, in the language given (none: English).
+        const auto value = [&](const char* key, const QString& lang) {
+            const QString name =
+                lang.isEmpty() ? QLatin1String(key) : QStringLiteral("%1[%2]").arg(key, lang);
+            const QRegularExpression line(
+                QStringLiteral("^%1=(.*)$").arg(QRegularExpression::escape(name)),
+                QRegularExpression::MultilineOption);
+            return line.match(entry).captured(1);
+        };
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"})
+            QVERIFY2(!value(key, language).isEmpty(), key);
+        QVERIFY(value("Comment", language) != value("Comment", QString()));
+        QVERIFY(value("Keywords", language).endsWith(QLatin1Char(';')));
+
+        QFile file(MetainfoFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QMap<QString, int> english, translated;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const QString name = xml.name().toString();
+            if (!xml.isStartElement() ||
+                !QStringList{"summary", "p", "li", "caption"}.contains(name))
+                continue;
+            const auto lang = xml.attributes().value(
+                QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("lang"));
+            if (lang.isEmpty())
+                ++english[name];
+            else if (lang == language)
+                ++translated[name];
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(english.value(QStringLiteral("p")) >= 2);
+        QCOMPARE(translated, english);
+    }
+
     void iconsAtEverySize() {
         const QString svg =
             Installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId));

@@ -1,4 +1,5 @@
 // The rendered picture lists keep the catalogue's sizes, formats and key colours.
+#include "game/CardNames.h"
 #include "media/PictureLists.h"
 #include "toolkit/KeyColour.h"
 
@@ -184,7 +185,7 @@ private slots:
     }
 
     void EmbeddedListsMatchTheFiles() {
-        const TPictureLists lists = LoadPictureLists();
+        const TPictureLists lists = LoadPictureLists(FaceName);
         QCOMPARE(lists.kepek.Count(), 25);
         QCOMPARE(lists.hatlapok.Count(), 4);
         QCOMPARE(lists.gombok.Count(), 18);
@@ -291,8 +292,12 @@ private slots:
         QDirIterator it(Art, {QStringLiteral("*.bmp")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             names.append(QDir(Art).relativeFilePath(it.next()));
+        // The lettered faces are rendered only to be compared with what the game letters.
+        const qsizetype lettered = names.removeIf(
+            [](const QString& name) { return name.startsWith(QLatin1String("kepek/")); });
+        QCOMPARE(lettered, 2 * 25);
         names.sort();
-        QCOMPARE(names.size(), 2 * (25 + 4 + 18 + 10 + 7 + 5));
+        QCOMPARE(names.size(), 2 * (25 + 4 + 18 + 10 + 10 + 5));
         QStringList mixed;
         for (qsizetype i = 0; i < names.size(); ++i)
             mixed.append(names.at(i % 2 ? names.size() - 1 - i / 2 : i / 2));
@@ -304,7 +309,7 @@ private slots:
                 QCOMPARE(embedded.format(), QImage::Format_RGB32);
             }
         }
-        const TPictureLists lists = LoadPictureLists();
+        const TPictureLists lists = LoadPictureLists(FaceName);
         QVERIFY(lists.hatlapok.Item(3) == Load(QStringLiteral("skins/pause.bmp")));
         QVERIFY(lists.kepek.Item(24) == Load(Item("kepek", 24, 2)));
         QVERIFY(Toolkit::SharpPicture(lists.gombok.Item(17)) == Load(Item("gombok", 17, 2, 2)));

@@ -1,5 +1,6 @@
 // Pictures on dense screens: each embedded picture names its copy at twice the
 // density, which is read only when a control is drawn at a ratio above 1.
+#include "game/CardNames.h"
 #include "media/PictureLists.h"
 #include "media/Skins.h"
 #include "toolkit/ImageControl.h"
@@ -38,7 +39,7 @@ private slots:
     // A list picture names its copy and SharpPicture reads it; a picture without
     // one, or with a copy of the wrong size, has none.
     void EachPictureNamesItsCopy() {
-        const TPictureLists lists = LoadPictureLists();
+        const TPictureLists lists = LoadPictureLists(FaceName);
         const QImage face = lists.kepek.Item(5);
         const QImage sharp = Toolkit::SharpPicture(face);
         QCOMPARE(sharp.size(), QSize(148, 172));
@@ -70,7 +71,7 @@ private slots:
     void PixmapsAtEachRatio() {
         QFETCH(qreal, ratio);
         QFETCH(bool, transparent);
-        const QImage face = LoadPictureLists().kepek.Item(0);
+        const QImage face = LoadPictureLists(FaceName).kepek.Item(0);
         const QPixmap drawn = Toolkit::PicturePixmap(face, transparent, ratio);
         QCOMPARE(drawn.size(), QSize(int(std::lround(74 * ratio)), int(std::lround(86 * ratio))));
         QCOMPARE(drawn.devicePixelRatio(), ratio);
@@ -132,7 +133,7 @@ private slots:
         parent.resize(100, 100);
         Toolkit::ImageControl card(&parent);
         card.setGeometry(10, 6, 74, 86);
-        const QImage face = LoadPictureLists().kepek.Item(12);
+        const QImage face = LoadPictureLists(FaceName).kepek.Item(12);
         card.SetPicture(face);
         card.SetTransparent(true);
         QCOMPARE(card.devicePixelRatioF(), 2.0);
