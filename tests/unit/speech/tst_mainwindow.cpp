@@ -5,10 +5,12 @@
 #include "FreshConfig.h"
 #include "game/CardNames.h"
 #include "scores/GameSettings.h"
+#include "toolkit/Translations.h"
 #include "windows/Form1.h"
 #include "windows/Form10.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -19,9 +21,13 @@ namespace {
 class TFakeVoice : public IVoiceOutput {
 public:
     QStringList Said;
+    QStringList Languages; // of the words said
     int Hushed = 0;
     void Prepare(const QStringList&, const QString&) override {}
-    void Say(const QString& word, const QString&) override { Said << word; }
+    void Say(const QString& word, const QString& language) override {
+        Said << word;
+        Languages << language;
+    }
     int PendingMs() const override { return 0; }
     void Hush() override { ++Hushed; }
 };
@@ -71,6 +77,7 @@ struct TFixture {
     // A mismatch (cards 2 and 3) and a pair (cards 4 and 28); the names said meanwhile.
     QStringList PlayTwoTurns() {
         Voice.Said.clear();
+        Voice.Languages.clear();
         for (int n : {2, 3, 4, 28})
             ClickCard(n);
         return Voice.Said;
@@ -134,6 +141,36 @@ private slots:
         // And again after a restart.
         f.Start();
         QCOMPARE(f.PlayTwoTurns(), said ? names : QStringList());
+    }
+
+    // The names are said in the language the cards are lettered in, its words with its tag
+    // (the speech engines name Brazilian Portuguese "pt-BR").
+    void namesInTheCardsLanguage_data() {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("owl");
+        QTest::newRow("English") << "en"
+                                 << "en"
+                                 << "Owl";
+        QTest::newRow("German") << "de"
+                                << "de"
+                                << "Eule";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "pt-BR"
+                                              << "Coruja";
+    }
+    void namesInTheCardsLanguage() {
+        QFETCH(QString, loaded);
+        QFETCH(QString, tag);
+        QFETCH(QString, owl);
+        const QString program = QStringLiteral("tumbalo");
+        Toolkit::LoadTranslations(program, loaded);
+        const auto english = qScopeGuard([&] { Toolkit::LoadTranslations(program, "en"); });
+        TFixture f("[Settings]\nSayNames=1\n");
+        QCOMPARE(FaceName(15), owl);
+        const QStringList names = {f.NameOf(2), f.NameOf(3), f.NameOf(4), f.NameOf(28)};
+        QCOMPARE(f.PlayTwoTurns(), names);
+        QCOMPARE(f.Voice.Languages, QStringList(4, tag));
     }
 
     // "Say the names" in the grown-ups' window: off at first, stored with OK, in effect at
