@@ -143,6 +143,46 @@ private:
     int FFd = -1;
 };
 
+// The game's visible dialog of that title, other than its main window; empty when none.
+QString DialogNamed(TGameProcess& game, const QString& title) {
+    if (!game.Running())
+        return {};
+    const QStringList ids =
+        Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                 QString::number(game.Process().processId()), QStringLiteral("--name"),
+                 QStringLiteral("^%1$").arg(title)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The search also finds a window by a title it had before.
+    for (const QString& id : ids)
+        if (id != game.Window() && Xdotool({QStringLiteral("getwindowname"), id}) == title)
+            return id;
+    return {};
+}
+
+void ClickIn(const QString& window, QPoint at) {
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+             QString::number(at.x()), QString::number(at.y())});
+    Settle(50);
+    Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// A turn that cleared the board ended the round: its name entry and then the table hold
+// the main window until they are answered, as a player answers them (OK, Close).
+bool AnswerRoundEnd(TGameProcess& game) {
+    for (const auto& [title, button] :
+         {std::pair{QStringLiteral("Tumbalo"), QPoint(112 + 37, 138 + 12)},
+          std::pair{QStringLiteral("High Scores"), QPoint(102 + 50, 256 + 12)}}) {
+        QString dialog;
+        if (!WaitUntil([&] { return !(dialog = DialogNamed(game, title)).isEmpty(); }, 10000))
+            return false;
+        Settle(200); // painted
+        ClickIn(dialog, button);
+        if (!WaitUntil([&] { return DialogNamed(game, title).isEmpty(); }, 5000))
+            return false;
+    }
+    return true;
+}
+
 QString UnicornDialog() {
     return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                     QStringLiteral("--name"), QStringLiteral("^Form5$")});
@@ -190,7 +230,11 @@ class SpeechGameTest : public QObject {
     // Ends the game with its exit button, as a child does; its exit status.
     static int ExitByButton(TGameProcess& game) {
         game.ClickAt(731, 26);
-        return game.WaitForExit(5000);
+        QElapsedTimer clock;
+        clock.start();
+        const int status = game.WaitForExit(5000);
+        qInfo("ended %lld ms after the click", clock.elapsed());
+        return status;
     }
 
 private slots:
@@ -290,6 +334,9 @@ private slots:
             (turn->Unicorns() ? unicorn : turn->Pair() ? pair : mismatch) = true;
         }
         QVERIFY(mismatch && pair && unicorn);
+        // The unicorn pair may be the board's last.
+        if (player.CardsLeft() == 0)
+            QVERIFY2(AnswerRoundEnd(game), "the round's end is answered");
         QCOMPARE(ExitByButton(game), 0);
     }
 
