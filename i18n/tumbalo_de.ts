@@ -413,6 +413,10 @@ Die Punkte:</translation>
         <source>Second player</source>
         <translation>Spieler 2</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Namen vorsprechen</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

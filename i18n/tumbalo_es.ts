@@ -413,6 +413,10 @@ Las puntuaciones:</translation>
         <source>Second player</source>
         <translation>Jugador 2</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Decir los nombres</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,10 @@ Les scores&#xa0;:</translation>
         <source>Second player</source>
         <translation>Joueur 2</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Dire les noms</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

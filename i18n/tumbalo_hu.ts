@@ -413,6 +413,10 @@ A pontok:</translation>
         <source>Second player</source>
         <translation>2. játékos</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Nevek kimondása</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,10 @@ I punteggi:</translation>
         <source>Second player</source>
         <translation>Giocatore 2</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Dire i nomi</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,10 @@ De scores:</translation>
         <source>Second player</source>
         <translation>Speler 2</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Namen uitspreken</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -413,6 +413,10 @@ Wyniki:</translation>
         <source>Second player</source>
         <translation>Gracz 2</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Wymawiaj nazwy</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

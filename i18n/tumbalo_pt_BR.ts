@@ -413,6 +413,10 @@ Os pontos:</translation>
         <source>Second player</source>
         <translation>Jogador 2</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Falar os nomes</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -17,8 +17,11 @@ const TSetting MemorySetting{
     {QStringLiteral("easily"), QStringLiteral("sometimes"), QStringLiteral("rarely")},
     QStringLiteral("sometimes")};
 
+const TSetting SayNamesSetting{
+    QStringLiteral("SayNames"), {QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("0")};
+
 QList<const TSetting*> GrownUpSettings() {
-    return {&BoardSizeSetting, &HomepageSetting, &PlayersSetting, &MemorySetting};
+    return {&BoardSizeSetting, &HomepageSetting, &SayNamesSetting, &PlayersSetting, &MemorySetting};
 }
 
 TPlayerNames TPlayerNames::Read(const TSettingsStore& store) {

@@ -28,6 +28,8 @@ extern const TSetting HomepageSetting;
 extern const TSetting PlayersSetting;
 // How the computer's creature remembers: "easily", "sometimes" or "rarely" it forgets.
 extern const TSetting MemorySetting;
+// Whether a turned card's creature is said aloud: "1" yes, "0" no (at first).
+extern const TSetting SayNamesSetting;
 
 // The settings of the window, in its order.
 QList<const TSetting*> GrownUpSettings();
@@ -52,6 +54,7 @@ public:
     QString Players() const { return Value(PlayersSetting); }
     QString Memory() const { return Value(MemorySetting); }
     bool HomepageAllowed() const { return Value(HomepageSetting) != QLatin1String("0"); }
+    bool SayNames() const { return Value(SayNamesSetting) == QLatin1String("1"); }
 
 private:
     QList<std::pair<const TSetting*, QString>> FValues;

@@ -14,6 +14,7 @@ struct TLoaded {
     QTranslator Qt;
     bool HasProgram = false;
     bool HasQt = false;
+    QString Language; // empty for English
 };
 
 // Kept for the whole run: the application object only borrows them.
@@ -112,7 +113,12 @@ QString LoadTranslations(const QString& program, const QString& language) {
     }
     if (QCoreApplication::instance())
         InstallTranslations();
-    return loaded.HasProgram ? chosen : QString();
+    loaded.Language = loaded.HasProgram ? chosen : QString();
+    return loaded.Language;
+}
+
+QString LoadedLanguage() {
+    return Loaded().Language;
 }
 
 void InstallTranslations() {

@@ -22,6 +22,9 @@ QStringList ShippedLanguages(const QString& program);
 // loaded, empty for English. Needs no application object.
 QString LoadTranslations(const QString& program, const QString& language = {});
 
+// The language LoadTranslations loaded last ("pt_BR"), empty for English.
+QString LoadedLanguage();
+
 // Hands the loaded translations to the application object, so tr() finds them.
 void InstallTranslations();
 

@@ -36,6 +36,7 @@ void TForm1::Image1Click() {
 
 void TForm1::Image3Click() {
     Game->SoundOn = !Game->SoundOn;
+    Speaker.SetSoundOn(Game->SoundOn);
     ShowSoundSwitch();
     // A store that cannot be written throws; the general error report shows it.
     SettingsStore->WriteSwitch(SettingsSection, QStringLiteral("Sound"), Game->SoundOn);
@@ -90,6 +91,7 @@ void TForm1::SettingsButtonClick() {
     }
     if (chosen) {
         ShowHomepageButton();
+        SetSayNames(Settings.SayNames());
         // Another board or other players come with the next round; at once if none is
         // under way, or if the player would rather start afresh now.
         const TBoardShape wanted = BoardShapeOf(Settings.BoardSize());

@@ -13,6 +13,7 @@
 #include "game/CardNames.h"
 #include "media/Skins.h"
 #include "toolkit/Application.h"
+#include "toolkit/Translations.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,7 +23,9 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+TForm1::TForm1()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      Speaker([this] { return Player ? Player->Voice() : nullptr; }) {
     InstallBoardAccessibility();
     Form1 = this;
     setWindowTitle(QStringLiteral("Tumbalo"));
@@ -34,7 +37,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // The skin covers the whole window, so its first paint is the board's.
     CoolForm1->installEventFilter(this);
     Lists = LoadPictureLists(FaceName);
-    Game = std::make_unique<TGame>(Clock, this);
+    Game = std::make_unique<TGame>(GameClock, this);
     const int digitLeft[3] = {668, 693, 718};
     for (int i = 0; i < 3; ++i) {
         ub[i] = new Toolkit::ImageControl(this);
@@ -67,6 +70,16 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
             ClipPlayer(n);
     });
     connect(Game.get(), &TGame::UnicornFound, this, &TForm1::ShowUnicornBonus);
+    // After the card's clip: the name follows the click, in the language the cards are
+    // lettered in.
+    QString language = Toolkit::LoadedLanguage();
+    Speaker.SetWords(language.isEmpty() ? QStringLiteral("en") : language.replace(u'_', u'-'),
+                     FaceName, 25);
+    connect(Game.get(), &TGame::CardTurned, this, [this](int n) {
+        const TKartya& card = Game->Cards[size_t(n)];
+        if (card.FaceUp && !card.Gone)
+            Speaker.CardTurnedUp(card.Tag);
+    });
     FormCreate();
     Keys = std::make_unique<TBoardKeys>(*this);
 }
@@ -98,6 +111,8 @@ void TForm1::FormCreate() {
     Names = TPlayerNames::Read(*SettingsStore);
     ApplyPlayers();
     Game->SetShape(BoardShapeOf(Settings.BoardSize()));
+    Speaker.SetSoundOn(Game->SoundOn);
+    SetSayNames(Settings.SayNames());
     Game->InitGame();
     Board = std::make_unique<TBoardView>(*this, *Game, Lists);
     HighScoreList = &HighScoreTables->Table(Game->Shape.Count());
@@ -237,6 +252,15 @@ void TForm1::OpenSound() {
         return;
     FSoundOpened = true;
     Player = OpenSoundOutput(hangok);
+}
+
+void TForm1::SetSayNames(bool on) {
+    if (on && !ScreenReader) {
+        ScreenReader = std::make_unique<TScreenReaderWatch>();
+        connect(ScreenReader.get(), &TScreenReaderWatch::RunningChanged, this,
+                [this](bool running) { Speaker.SetScreenReader(running); });
+    }
+    Speaker.SetSayNames(on);
 }
 
 void TForm1::FormShow() {

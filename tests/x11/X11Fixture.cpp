@@ -264,7 +264,8 @@ TGameProcess::~TGameProcess() {
 
 namespace {
 
-// What a game that shows no window is doing: its windows, shown or not, and its threads.
+// What a game that shows no window, or does not end, is doing: its windows, shown or not,
+// and its threads.
 void ReportStuck(qint64 pid) {
     const QStringList ids =
         Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
@@ -347,7 +348,12 @@ void TGameProcess::Stop() {
 
 int TGameProcess::WaitForExit(int ms) {
     const bool ended = !Running() || FProcess.waitForFinished(ms);
-    if (!ended || FProcess.exitStatus() != QProcess::NormalExit)
+    if (!ended) {
+        qWarning("the game did not end in %d ms", ms);
+        ReportStuck(FProcess.processId());
+        return -1;
+    }
+    if (FProcess.exitStatus() != QProcess::NormalExit)
         return -1;
     return FProcess.exitCode();
 }
