@@ -429,6 +429,10 @@ Die Punkte:</translation>
         <source>As the game</source>
         <translation>Wie das Spiel</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Namen vorsprechen</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -429,6 +429,10 @@ Las puntuaciones:</translation>
         <source>As the game</source>
         <translation>Como el juego</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Decir los nombres</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

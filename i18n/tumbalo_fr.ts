@@ -429,6 +429,10 @@ Les scores&#xa0;:</translation>
         <source>As the game</source>
         <translation>Comme le jeu</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Dire les noms</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -429,6 +429,10 @@ A pontok:</translation>
         <source>As the game</source>
         <translation>Mint a játék</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Nevek kimondása</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -429,6 +429,10 @@ I punteggi:</translation>
         <source>As the game</source>
         <translation>Come il gioco</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Dire i nomi</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

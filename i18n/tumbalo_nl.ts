@@ -429,6 +429,10 @@ De scores:</translation>
         <source>As the game</source>
         <translation>Als het spel</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Namen uitspreken</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

@@ -429,6 +429,10 @@ Wyniki:</translation>
         <source>As the game</source>
         <translation>Jak w grze</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Wymawiaj nazwy</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

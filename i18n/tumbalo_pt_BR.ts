@@ -429,6 +429,10 @@ Os pontos:</translation>
         <source>As the game</source>
         <translation>Como o jogo</translation>
     </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Falar os nomes</translation>
+    </message>
 </context>
 <context>
     <name>Skins</name>

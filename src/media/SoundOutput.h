@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VoiceOutput.h"
 #include "WaveList.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ public:
     virtual void Play(int n) = 0;
     // Ends whatever is sounding.
     virtual void Stop() = 0;
+    // The voice that says the cards' names, made on first use and owned by the player; null
+    // when the module has none.
+    virtual IVoiceOutput* Voice() { return nullptr; }
 };
 
 // How the player shows a clip the system refused.

@@ -17,6 +17,9 @@ const TSetting MemorySetting{
     {QStringLiteral("easily"), QStringLiteral("sometimes"), QStringLiteral("rarely")},
     QStringLiteral("sometimes")};
 
+const TSetting SayNamesSetting{
+    QStringLiteral("SayNames"), {QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("0")};
+
 namespace {
 
 // English and every translation, as the game ships them.
@@ -41,7 +44,7 @@ const TSetting LanguageSetting{QStringLiteral("Language"), Languages(), {}};
 const TSetting CardLanguageSetting{QStringLiteral("CardLanguage"), Languages(), {}};
 
 QList<const TSetting*> GrownUpSettings() {
-    return {&BoardSizeSetting, &HomepageSetting, &PlayersSetting,
+    return {&BoardSizeSetting, &HomepageSetting, &SayNamesSetting,    &PlayersSetting,
             &MemorySetting,    &LanguageSetting, &CardLanguageSetting};
 }
 

@@ -28,6 +28,8 @@ extern const TSetting HomepageSetting;
 extern const TSetting PlayersSetting;
 // How the computer's creature remembers: "easily", "sometimes" or "rarely" it forgets.
 extern const TSetting MemorySetting;
+// Whether a turned card's creature is said aloud: "1" yes, "0" no (at first).
+extern const TSetting SayNamesSetting;
 
 // The game's language: "" the desktop's, else "en" or a translation's ("de", "pt_BR").
 extern const TSetting LanguageSetting;
@@ -57,6 +59,7 @@ public:
     QString Players() const { return Value(PlayersSetting); }
     QString Memory() const { return Value(MemorySetting); }
     bool HomepageAllowed() const { return Value(HomepageSetting) != QLatin1String("0"); }
+    bool SayNames() const { return Value(SayNamesSetting) == QLatin1String("1"); }
     // Empty for the desktop's language, or for the cards the game's.
     QString Language() const { return Value(LanguageSetting); }
     QString CardLanguage() const { return Value(CardLanguageSetting); }

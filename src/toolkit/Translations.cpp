@@ -16,7 +16,7 @@ struct TLoaded {
     QTranslator Qt;
     bool HasProgram = false;
     bool HasQt = false;
-    QString Language; // of Program; empty for English
+    QString Language; // empty for English
 };
 
 // Kept for the whole run: the application object only borrows them.
@@ -114,11 +114,14 @@ QString LoadTranslations(const QString& program, const QString& language) {
             loaded.HasProgram && loaded.Qt.load(QStringLiteral("qtbase_") + chosen,
                                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
-    if (loaded.HasProgram)
-        loaded.Language = chosen;
     if (QCoreApplication::instance())
         InstallTranslations();
+    loaded.Language = loaded.HasProgram ? chosen : QString();
     return loaded.Language;
+}
+
+QString LoadedLanguage() {
+    return Loaded().Language;
 }
 
 void InstallTranslations() {
@@ -129,10 +132,6 @@ void InstallTranslations() {
     // Installed last, so it is asked first.
     if (loaded.HasProgram)
         QCoreApplication::installTranslator(&loaded.Program);
-}
-
-QString LoadedLanguage() {
-    return Loaded().Language;
 }
 
 QString TranslateIn(const QString& program, const QString& language, const char* context,

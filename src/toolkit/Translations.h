@@ -22,6 +22,9 @@ QStringList ShippedLanguages(const QString& program);
 // loaded, empty for English. Needs no application object.
 QString LoadTranslations(const QString& program, const QString& language = {});
 
+// The language LoadTranslations loaded last ("pt_BR"), empty for English.
+QString LoadedLanguage();
+
 // Hands the loaded translations to the application object, so tr() finds them.
 void InstallTranslations();
 
@@ -30,9 +33,6 @@ void InstallTranslations();
 // Each language's translation is read once, when first asked for.
 QString TranslateIn(const QString& program, const QString& language, const char* context,
                     const char* source);
-
-// The language loaded now: empty for English.
-QString LoadedLanguage();
 
 // A text looked up in the loaded translation without the application object, for what
 // must be said before it exists or while it starts; marked with QT_TRANSLATE_NOOP.

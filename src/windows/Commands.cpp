@@ -36,6 +36,7 @@ void TForm1::Image1Click() {
 
 void TForm1::Image3Click() {
     Game->SoundOn = !Game->SoundOn;
+    Speaker.SetSoundOn(Game->SoundOn);
     ShowSoundSwitch();
     // A store that cannot be written throws; the general error report shows it.
     SettingsStore->WriteSwitch(SettingsSection, QStringLiteral("Sound"), Game->SoundOn);
@@ -91,6 +92,7 @@ void TForm1::SettingsButtonClick() {
     }
     if (chosen) {
         ShowHomepageButton();
+        SetSayNames(Settings.SayNames());
         if (Settings.Language() != language)
             ApplyLanguage();
         else if (Settings.CardLanguage() != cardLanguage)

@@ -23,7 +23,9 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+TForm1::TForm1()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      Speaker([this] { return Player ? Player->Voice() : nullptr; }) {
     InstallBoardAccessibility();
     Form1 = this;
     setWindowTitle(QStringLiteral("Tumbalo"));
@@ -35,7 +37,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // The skin covers the whole window, so its first paint is the board's.
     CoolForm1->installEventFilter(this);
     Lists = LoadPictureLists(FaceName);
-    Game = std::make_unique<TGame>(Clock, this);
+    Game = std::make_unique<TGame>(GameClock, this);
     const int digitLeft[3] = {668, 693, 718};
     for (int i = 0; i < 3; ++i) {
         ub[i] = new Toolkit::ImageControl(this);
@@ -68,6 +70,14 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
             ClipPlayer(n);
     });
     connect(Game.get(), &TGame::UnicornFound, this, &TForm1::ShowUnicornBonus);
+    // After the card's clip: the name follows the click, in the language the cards are
+    // lettered in.
+    Speaker.SetWords(CardLanguageTag({}), FaceName, 25);
+    connect(Game.get(), &TGame::CardTurned, this, [this](int n) {
+        const TKartya& card = Game->Cards[size_t(n)];
+        if (card.FaceUp && !card.Gone)
+            Speaker.CardTurnedUp(card.Tag);
+    });
     FormCreate();
     Keys = std::make_unique<TBoardKeys>(*this);
 }
@@ -101,6 +111,8 @@ void TForm1::FormCreate() {
     if (!Settings.CardLanguage().isEmpty())
         ApplyCardLanguage();
     Game->SetShape(BoardShapeOf(Settings.BoardSize()));
+    Speaker.SetSoundOn(Game->SoundOn);
+    SetSayNames(Settings.SayNames());
     Game->InitGame();
     Board = std::make_unique<TBoardView>(*this, *Game, Lists);
     HighScoreList = &HighScoreTables->Table(Game->Shape.Count());
@@ -142,6 +154,14 @@ void TForm1::ApplyPlayers() {
     Game->Computer.Memory = MemoryOf(Settings.Memory());
 }
 
+QString CardLanguageTag(const QString& language) {
+    QString loaded = language.isEmpty()
+                         ? Toolkit::LoadedLanguage()
+                         : Toolkit::ChooseLanguage(
+                               {language}, Toolkit::ShippedLanguages(QStringLiteral("tumbalo")));
+    return loaded.isEmpty() ? QStringLiteral("en") : loaded.replace(u'_', u'-');
+}
+
 std::function<QString(qint32)> CardWordsIn(const QString& language) {
     if (language.isEmpty())
         return FaceName;
@@ -154,6 +174,9 @@ std::function<QString(qint32)> CardWordsIn(const QString& language) {
 
 void TForm1::ApplyCardLanguage() {
     Lists.kepek = LetteredFaceList(CardWordsIn(Settings.CardLanguage()));
+    // The names are said in the language the cards are lettered in.
+    Speaker.SetWords(CardLanguageTag(Settings.CardLanguage()), CardWordsIn(Settings.CardLanguage()),
+                     25);
     if (Board)
         for (int n = 1; n <= Board->Count(); ++n)
             Board->Card(n).Draw();
@@ -267,6 +290,15 @@ void TForm1::OpenSound() {
         return;
     FSoundOpened = true;
     Player = OpenSoundOutput(hangok);
+}
+
+void TForm1::SetSayNames(bool on) {
+    if (on && !ScreenReader) {
+        ScreenReader = std::make_unique<TScreenReaderWatch>();
+        connect(ScreenReader.get(), &TScreenReaderWatch::RunningChanged, this,
+                [this](bool running) { Speaker.SetScreenReader(running); });
+    }
+    Speaker.SetSayNames(on);
 }
 
 void TForm1::FormShow() {

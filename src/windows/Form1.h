@@ -2,6 +2,9 @@
 
 #include "BoardView.h"
 #include "ScoreBoard.h"
+#include "ScreenReaderWatch.h"
+#include "Speaker.h"
+#include "SpeakingClock.h"
 #include "SystemClock.h"
 #include "game/Game.h"
 #include "media/PictureLists.h"
@@ -44,6 +47,11 @@ public:
     std::unique_ptr<THighScoreTables> HighScoreTables;
     THighScoreList* HighScoreList = nullptr;
     TSystemClock Clock;
+    // Says the cards' names when the grown-ups switch them on; the game's waits follow it.
+    TSpeaker Speaker;
+    TSpeakingClock GameClock{Clock, Speaker};
+    // Made once the names are on: until then nothing asks the session bus.
+    std::unique_ptr<TScreenReaderWatch> ScreenReader;
     std::unique_ptr<TGame> Game;
     // The cards on the window; made by FormCreate.
     std::unique_ptr<TBoardView> Board;
@@ -115,6 +123,8 @@ public:
     void KeepOnScreen();
     // Loads the sound player; only the first call does anything.
     void OpenSound();
+    // Puts the "Say the names" switch in effect.
+    void SetSayNames(bool on);
 
     // Every dialog exists afterwards. Whatever shows a dialog calls this first: the
     // dialogs are made only once the board has been painted.
@@ -178,6 +188,8 @@ TMemory MemoryOf(const QString& value);
 
 // The words of the card faces in a language: empty for the game's.
 std::function<QString(qint32)> CardWordsIn(const QString& language);
+// The language those words are in, as a language tag ("pt-BR"); "en" for English.
+QString CardLanguageTag(const QString& language);
 
 // The one main window of the program.
 extern TForm1* Form1;

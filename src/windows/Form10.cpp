@@ -50,6 +50,11 @@ const QList<TSettingsRow>& SettingsRows() {
          {QLatin1String(QT_TRANSLATE_NOOP("Settings", "Yes")),
           QLatin1String(QT_TRANSLATE_NOOP("Settings", "No"))},
          {}},
+        {&SayNamesSetting,
+         QLatin1String(QT_TRANSLATE_NOOP("Settings", "Say the names")),
+         {QLatin1String(QT_TRANSLATE_NOOP("Settings", "Yes")),
+          QLatin1String(QT_TRANSLATE_NOOP("Settings", "No"))},
+         {}},
         {&PlayersSetting,
          QLatin1String(QT_TRANSLATE_NOOP("Settings", "Players")),
          {QLatin1String(QT_TRANSLATE_NOOP("Settings", "One")),
@@ -79,13 +84,13 @@ const QList<TSettingsRow>& SettingsRows() {
 namespace {
 
 // Inside the wooden face, below the heading and above OK and Cancel.
-constexpr int Left = 20, Right = 282, Top = 80, Bottom = 412;
+constexpr int Left = 20, Right = 282, Top = 80, Bottom = 442;
 constexpr int PictureButtonHeight = 72, WordButtonHeight = 24, RowGap = 4;
 
 } // namespace
 
 TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
-    : TDialogFrame(owner, QSize(300, 456)) {
+    : TDialogFrame(owner, QSize(300, 486)) {
     Form10 = this;
     setWindowTitle(Text(QT_TRANSLATE_NOOP("Settings", "Settings")));
     CoolForm1 = MakeSkin(this, TSkinId::Settings);
@@ -182,9 +187,9 @@ TForm10::TForm10(QWidget* owner, const TPictureLists& lists)
     // The last row's gap may run into the buttons' margin.
     Q_ASSERT(y - RowGap <= Bottom);
     Button1 = MakeButton(this, "Button1", DialogText(QT_TRANSLATE_NOOP("Dialogs", "Cancel")),
-                         Toolkit::mrCancel, QRect(124, 417, 72, 25));
+                         Toolkit::mrCancel, QRect(124, 447, 72, 25));
     Button2 = MakeButton(this, "Button2", DialogText(QT_TRANSLATE_NOOP("Dialogs", "OK")),
-                         Toolkit::mrOk, QRect(212, 417, 72, 25));
+                         Toolkit::mrOk, QRect(212, 447, 72, 25));
     tabOrder << Button2 << Button1;
     SetTabOrder(tabOrder);
     // What only matters for some players is offered only then.

@@ -108,14 +108,20 @@ bool TWindowManager::StartOnce(const QString& program) {
     if (!probe.waitForStarted(5000))
         return false;
     bool managed = false;
+    QString state;
     while (!managed && !deadline.hasExpired() && Running() && probe.state() == QProcess::Running) {
         // The manager sets WM_STATE on a window it has taken.
-        managed = Run(QStringLiteral("xprop"),
-                      {QStringLiteral("-name"), probeName, QStringLiteral("WM_STATE")})
-                      .contains(QLatin1String("Normal"));
+        state = Run(QStringLiteral("xprop"),
+                    {QStringLiteral("-name"), probeName, QStringLiteral("WM_STATE")});
+        managed = state.contains(QLatin1String("Normal"));
         if (!managed)
             pause();
     }
+    if (!managed)
+        qWarning("%s did not take a probe's window: manager %s, probe %s, last WM_STATE: %s",
+                 qPrintable(program), Running() ? "running" : "ended",
+                 probe.state() == QProcess::Running ? "running" : "ended",
+                 qPrintable(state.simplified()));
     probe.terminate();
     if (!probe.waitForFinished(5000))
         probe.kill();
@@ -258,7 +264,8 @@ TGameProcess::~TGameProcess() {
 
 namespace {
 
-// What a game that shows no window is doing: its windows, shown or not, and its threads.
+// What a game that shows no window, or does not end, is doing: its windows, shown or not,
+// and its threads.
 void ReportStuck(qint64 pid) {
     const QStringList ids =
         Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
@@ -341,7 +348,12 @@ void TGameProcess::Stop() {
 
 int TGameProcess::WaitForExit(int ms) {
     const bool ended = !Running() || FProcess.waitForFinished(ms);
-    if (!ended || FProcess.exitStatus() != QProcess::NormalExit)
+    if (!ended) {
+        qWarning("the game did not end in %d ms", ms);
+        ReportStuck(FProcess.processId());
+        return -1;
+    }
+    if (FProcess.exitStatus() != QProcess::NormalExit)
         return -1;
     return FProcess.exitCode();
 }

@@ -37,14 +37,14 @@ class SettingsTest : public QObject {
 private slots:
     void TwelveCardsFromTheCog() {
         TGameProcess game;
-        QVERIFY(game.Start());
+        QVERIFY(game.Start(WholeLeakStacks()));
         const TScreenReader whole(game);
         QCOMPARE(whole.CardAt(48), Back);
         game.ClickAt(677 + 10, 16 + 10); // the cog
         const QString dialog = WaitForWindow(game, QStringLiteral("^Settings$"));
         QVERIFY2(!dialog.isEmpty(), "the settings window opens");
         ClickIn(dialog, {20 + 41, 98 + 36});   // "12 cards"
-        ClickIn(dialog, {212 + 36, 417 + 12}); // OK
+        ClickIn(dialog, {212 + 36, 447 + 12}); // OK
         QTRY_VERIFY_WITH_TIMEOUT(FindWindows(game.Process().processId(), "^Settings$").isEmpty(),
                                  5000);
         // No card was turned yet: the small board comes at once, its cards twice as large.

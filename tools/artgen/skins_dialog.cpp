@@ -261,7 +261,7 @@ DialogSkins PaintDialogSkins(const ArtContext& ctx) {
     const int r = ctx.Ratio;
     const Picture small = PaintBoard(180, {}, r);
     const Picture scores = PaintBoard(300, {QStringLiteral("HIGH SCORES"), QString()}, r);
-    const Picture settings = PaintBoard(456, {QStringLiteral("SETTINGS"), QString()}, r);
+    const Picture settings = PaintBoard(486, {QStringLiteral("SETTINGS"), QString()}, r);
     const Picture about = PaintBoard(
         300, {QStringLiteral("TUMBALO"), ctx.Assets + QStringLiteral("/skins/logo.svg")}, r);
     const QColor green(46, 160, 58), blue(34, 98, 214), red(214, 40, 34);
@@ -275,10 +275,10 @@ DialogSkins PaintDialogSkins(const ArtContext& ctx) {
                           Letter(QStringLiteral("?"), sans, 20, 10.5f, 25), "question");
     out.Scores = Finish(scores, 300, r, SkinMagenta, red, Stars(), "scores");
     out.About = Finish(about, 300, r, SkinMagenta, blue, Smile(), "about");
-    out.Settings = Finish(settings, 456, r, SkinMagenta, QColor(232, 136, 22), Cog(), "settings");
+    out.Settings = Finish(settings, 486, r, SkinMagenta, QColor(232, 136, 22), Cog(), "settings");
     out.BareScores =
         Finish(PaintBoard(300, {}, r), 300, r, SkinMagenta, red, Stars(), "scores without heading");
-    out.BareSettings = Finish(PaintBoard(456, {}, r), 456, r, SkinMagenta, QColor(232, 136, 22),
+    out.BareSettings = Finish(PaintBoard(486, {}, r), 486, r, SkinMagenta, QColor(232, 136, 22),
                               Cog(), "settings without heading");
     return out;
 }

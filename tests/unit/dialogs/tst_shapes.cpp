@@ -141,7 +141,7 @@ private slots:
                                   << 86;
         QTest::newRow("scores") << TSkinId::Scores << QSize(300, 300) << qRgb(253, 0, 253) << 86;
         QTest::newRow("about") << TSkinId::About << QSize(300, 300) << qRgb(253, 0, 253) << 86;
-        QTest::newRow("settings") << TSkinId::Settings << QSize(300, 456) << qRgb(253, 0, 253)
+        QTest::newRow("settings") << TSkinId::Settings << QSize(300, 486) << qRgb(253, 0, 253)
                                   << 86;
     }
     // Each window's stored shape is the one its own skin gives by the rule,

@@ -76,7 +76,8 @@ struct TKeyFixture {
 };
 
 // Runs act once, as soon as the dialog is on screen and active: from inside its modal
-// loop when it is shown modally.
+// loop when it is shown modally. A check that fails in act returns from act only, so the
+// dialog is closed then: else the modal loop, and the test, would wait forever.
 inline void WhenShown(QWidget* dialog, std::function<void()> act) {
     auto* poll = new QTimer(dialog);
     QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, act] {
@@ -85,6 +86,8 @@ inline void WhenShown(QWidget* dialog, std::function<void()> act) {
         poll->stop();
         poll->deleteLater();
         act();
+        if (QTest::currentTestFailed() && dialog->isVisible())
+            dialog->close();
     });
     poll->start(5);
 }

@@ -164,7 +164,7 @@ private slots:
                      {"question", {300, 180}, Magenta},
                      {"scores", {300, 300}, qRgb(253, 0, 253)},
                      {"about", {300, 300}, qRgb(253, 0, 253)},
-                     {"settings", {300, 456}, qRgb(253, 0, 253)}};
+                     {"settings", {300, 486}, qRgb(253, 0, 253)}};
         for (const auto& skin : skins)
             QTest::addRow("skin %s @2x", skin.Name)
                 << QStringLiteral("skins/%1@2x.bmp").arg(QLatin1String(skin.Name)) << skin.Size * 2

@@ -97,6 +97,10 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Right);
             QVERIFY(Form10->Choice(HomepageSetting, "0")->isChecked());
             QTest::keyClick(dialog, Qt::Key_Tab);
+            QCOMPARE(Form10->focusWidget(), Form10->Choice(SayNamesSetting, "1"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QVERIFY(Form10->Choice(SayNamesSetting, "1")->isChecked());
+            QTest::keyClick(dialog, Qt::Key_Tab);
             QVERIFY(Form10->focusWidget()->objectName().startsWith("Players"));
             // The owl's memory and the second name are not offered to one player.
             QTest::keyClick(dialog, Qt::Key_Tab);
@@ -119,8 +123,39 @@ private slots:
         QVERIFY(f.Form->LMDMMButton2->isHidden());
         const QByteArray stored = SettingsFile(f.Config);
         QVERIFY2(stored.contains("Cards=24") && stored.contains("Homepage=0") &&
-                     stored.contains("Language=en\n"),
+                     stored.contains("SayNames=1") && stored.contains("Language=en\n"),
                  stored.constData());
+    }
+
+    // Every row has its room: each control lies wholly on the window's shape, where a
+    // click reaches it, and no two controls share a pixel.
+    void EveryControlHasItsRoom() {
+        TKeyFixture f;
+        QVERIFY(f.Active);
+        QList<QWidget*> controls;
+        QRegion shape;
+        WhenShown(Form10, [&] {
+            shape = Form10->CoolForm1->Shape();
+            for (QWidget* child : Form10->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible() && child != Form10->CoolForm1)
+                    controls << child;
+            Form10->close();
+        });
+        f.Key(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(!shape.isEmpty());
+        // Each row's label and its choices (or its list), both names with their labels,
+        // both buttons.
+        qsizetype expected = 4 + 2;
+        for (const TSettingsRow& row : SettingsRows())
+            expected += 1 + (row.List ? 1 : row.Captions.size());
+        QCOMPARE(controls.size(), expected);
+        for (QWidget* a : controls) {
+            QVERIFY2(shape.intersected(a->geometry()) == QRegion(a->geometry()),
+                     qPrintable(a->objectName()));
+            for (QWidget* b : controls)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QStringLiteral(" on ") + b->objectName()));
+        }
     }
 
     // Cancel leaves the choices in effect and the file as they were; OK stores every
