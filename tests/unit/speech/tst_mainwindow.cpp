@@ -72,7 +72,8 @@ struct TFixture {
         QTest::mouseClick(&Form->Board->Card(n), Qt::LeftButton, {}, QPoint(37, 43));
     }
     QString NameOf(int n) const {
-        return FaceName(Form->Game->Cards[size_t(n)].Tag) + QLatin1Char('!');
+        return CardWordsIn(Form->Settings.CardLanguage())(Form->Game->Cards[size_t(n)].Tag) +
+               QLatin1Char('!');
     }
     // A mismatch (cards 2 and 3) and a pair (cards 4 and 28); the names said meanwhile.
     QStringList PlayTwoTurns() {
@@ -147,27 +148,30 @@ private slots:
     // (the speech engines name Brazilian Portuguese "pt-BR").
     void namesInTheCardsLanguage_data() {
         QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QByteArray>("cards"); // as stored; empty: the game's
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("owl");
-        QTest::newRow("English") << "en"
-                                 << "en"
+        QTest::newRow("English") << "en" << QByteArray() << "en"
                                  << "Owl";
-        QTest::newRow("German") << "de"
-                                << "de"
+        QTest::newRow("German") << "de" << QByteArray() << "de"
                                 << "Eule";
-        QTest::newRow("Brazilian Portuguese") << "pt_BR"
-                                              << "pt-BR"
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << QByteArray() << "pt-BR"
                                               << "Coruja";
+        QTest::newRow("English cards, German game") << "de" << QByteArray("en") << "en"
+                                                    << "Owl";
+        QTest::newRow("Hungarian cards, Portuguese game") << "pt_BR" << QByteArray("hu") << "hu"
+                                                          << "Bagoly";
     }
     void namesInTheCardsLanguage() {
         QFETCH(QString, loaded);
+        QFETCH(QByteArray, cards);
         QFETCH(QString, tag);
         QFETCH(QString, owl);
         const QString program = QStringLiteral("tumbalo");
         Toolkit::LoadTranslations(program, loaded);
         const auto english = qScopeGuard([&] { Toolkit::LoadTranslations(program, "en"); });
-        TFixture f("[Settings]\nSayNames=1\n");
-        QCOMPARE(FaceName(15), owl);
+        TFixture f("[Settings]\nSayNames=1\nCardLanguage=" + cards + "\n");
+        QCOMPARE(CardWordsIn(f.Form->Settings.CardLanguage())(15), owl);
         const QStringList names = {f.NameOf(2), f.NameOf(3), f.NameOf(4), f.NameOf(28)};
         QCOMPARE(f.PlayTwoTurns(), names);
         QCOMPARE(f.Voice.Languages, QStringList(4, tag));
