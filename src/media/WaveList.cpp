@@ -1,17 +1,13 @@
 #include "WaveList.h"
 
+#include "ClipPack.h"
+
 #include <QFile>
 #include <QResource>
 
 namespace {
 
 QByteArray ReadClip(const QString& path) {
-    // An embedded clip stored as it is is played from the executable's image itself.
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
-        resource.data())
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                       qsizetype(resource.size()));
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -27,5 +23,10 @@ TWaveList TWaveList::Load(const QString& prefix, int count) {
 }
 
 TWaveList LoadClips() {
-    return TWaveList::Load(QStringLiteral(":/clips/"), 4);
+    constexpr int Count = 4;
+    const std::optional<QList<QByteArray>> clips =
+        UnpackClips(QResource(QStringLiteral(":/clips/clips.pack")).uncompressedData());
+    if (!clips || clips->size() != Count)
+        return TWaveList(QList<QByteArray>(Count));
+    return TWaveList(*clips);
 }

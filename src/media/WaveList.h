@@ -21,6 +21,6 @@ private:
     QList<QByteArray> FItems;
 };
 
-// The game's four clips from the embedded resources: 0 a card turns up, 1 a pair,
-// 2 the unicorn pair, 3 a new high score.
+// The game's four clips, unpacked from the executable: 0 a card turns up, 1 a pair,
+// 2 the unicorn pair, 3 a new high score. Each call unpacks them anew, so it is made once.
 TWaveList LoadClips();

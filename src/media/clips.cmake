@@ -1,5 +1,5 @@
-# The sound clips are synthesised from their recipes at build time and embedded as
-# :/clips/0.wav to :/clips/3.wav.
+# The sound clips are synthesised from their recipes at build time, packed and embedded
+# compressed as :/clips/clips.pack (ClipPack.h); the WAVE files stay for the tests.
 set(CLIP_DIR ${CMAKE_BINARY_DIR}/clips)
 set(CLIP_RECIPES)
 set(CLIP_OUTPUTS)
@@ -14,14 +14,20 @@ add_custom_command(
   DEPENDS clipgen ${CLIP_RECIPES}
   COMMENT "Synthesising the sound clips"
   VERBATIM)
-add_custom_target(clips DEPENDS ${CLIP_OUTPUTS})
+set(CLIP_PACK ${CLIP_DIR}/clips.pack)
+add_custom_command(
+  OUTPUT ${CLIP_PACK}
+  COMMAND $<TARGET_FILE:clippack> ${CLIP_PACK} ${CLIP_OUTPUTS}
+  DEPENDS clippack ${CLIP_OUTPUTS}
+  COMMENT "Packing the sound clips"
+  VERBATIM)
+add_custom_target(clips DEPENDS ${CLIP_OUTPUTS} ${CLIP_PACK})
 add_dependencies(media clips)
-# Stored as they are: the player reads them in place.
 qt_add_resources(media "clips"
   PREFIX "/clips"
   BASE ${CLIP_DIR}
-  OPTIONS --no-compress
-  FILES ${CLIP_OUTPUTS}
+  OPTIONS --compress-algo zstd --compress 19 --threshold 0
+  FILES ${CLIP_PACK}
   OUTPUT_TARGETS CLIP_RESOURCE_TARGETS)
 foreach(t ${CLIP_RESOURCE_TARGETS})
   add_dependencies(${t} clips)

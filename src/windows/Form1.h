@@ -35,6 +35,7 @@ public:
     ~TForm1() override;
 
     TPictureLists Lists;
+    // Empty until OpenSound.
     TWaveList hangok;
     // Stops a sounding clip before the clips go. Null until OpenSound, and when the
     // machine has no sound module.
@@ -111,7 +112,7 @@ public:
     // Moves the window into the screen's free area, so that its exit button and the commands
     // can be reached.
     void KeepOnScreen();
-    // Loads the sound player; only the first call does anything.
+    // Unpacks the clips and loads the sound player; only the first call does anything.
     void OpenSound();
 
     // Every dialog exists afterwards. Whatever shows a dialog calls this first: the

@@ -55,7 +55,8 @@ private slots:
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(form.windowTitle(), QStringLiteral("Tumbalo"));
         QVERIFY(!form.Game->Busy);
-        QCOMPARE(form.hangok.Count(), 4);
+        // Unpacked with the sound player, after the first frame.
+        QCOMPARE(form.hangok.Count(), 0);
         QCOMPARE(form.ub[0]->Picture(), form.Lists.szamjegyek.Item(3));
         QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
     }
