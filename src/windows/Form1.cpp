@@ -177,12 +177,12 @@ void TForm1::EnsureDialogs() {
 }
 
 void TForm1::ShowHighScores() {
-    EnsureDialogs();
+    EnsureDialog(TDialog::HighScores);
     ::ShowHighScores(*Form3, *HighScoreList, Clock.Timer1);
 }
 
 void TForm1::ShowUnicornBonus(qint32 bonus) {
-    EnsureDialogs();
+    EnsureDialog(TDialog::Bonus);
     // In a round of two it says who found it; alone, the words it always had.
     Form5->name1->SetCaption(
         Game->Players == TPlayers::One
@@ -207,13 +207,13 @@ bool TForm1::Admits(qint32 score) {
 }
 
 bool TForm1::PlayAgain(qint32 score) {
-    EnsureDialogs();
+    EnsureDialog(TDialog::PlayAgain);
     Form6->RxLabel1->SetCaption(QString::number(score));
     return Form6->ShowModal() == Toolkit::mrOk;
 }
 
 void TForm1::EnterHighScore(qint32 score) {
-    EnsureDialogs();
+    EnsureDialog(TDialog::EnterName);
     ::EnterHighScore(*Form4, *SettingsStore, *HighScoreList, score);
 }
 
@@ -222,7 +222,7 @@ void TForm1::Quit() {
 }
 
 bool TForm1::PlayAgainTogether(const TPlayerScores& scores) {
-    EnsureDialogs();
+    EnsureDialog(TDialog::Winner);
     Form11->ShowResult({PlayerName(0), PlayerName(1)}, scores);
     return Form11->ShowModal() == Toolkit::mrOk;
 }
