@@ -19,14 +19,17 @@ TWaveList TWaveList::Load(const QString& prefix, int count) {
     items.reserve(count);
     for (int i = 0; i < count; ++i)
         items.append(ReadClip(prefix + QStringLiteral("%1.wav").arg(i)));
-    return TWaveList(std::move(items));
+    return TWaveList(items);
 }
 
 TWaveList LoadClips() {
-    constexpr int Count = 4;
-    const std::optional<QList<QByteArray>> clips =
-        UnpackClips(QResource(QStringLiteral(":/clips/clips.pack")).uncompressedData());
-    if (!clips || clips->size() != Count)
-        return TWaveList(QList<QByteArray>(Count));
-    return TWaveList(*clips);
+    QList<std::function<QByteArray()>> makers;
+    for (int i = 0; i < 4; ++i) {
+        makers.append([i] {
+            const std::optional<QList<QByteArray>> clips =
+                UnpackClips(QResource(QStringLiteral(":/clips/%1.pack").arg(i)).uncompressedData());
+            return clips && clips->size() == 1 ? clips->first() : QByteArray();
+        });
+    }
+    return TWaveList(makers);
 }

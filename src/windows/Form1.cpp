@@ -54,8 +54,10 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     });
     connect(Game.get(), &TGame::TurnChanged, this, &TForm1::ShowPlayers);
     BuildControls();
-    // The sound libraries are loaded later, and the clips unpacked with them: they take
-    // longer to load than the board takes to show.
+    // Each clip is unpacked when it is first played.
+    hangok = LoadClips();
+    // The sound libraries are loaded later: they take longer to load than the board
+    // takes to show.
     ClipPlayer = [this](int n) {
         OpenSound();
         if (Player)
@@ -235,7 +237,6 @@ void TForm1::OpenSound() {
     if (FSoundOpened)
         return;
     FSoundOpened = true;
-    hangok = LoadClips();
     Player = OpenSoundOutput(hangok);
 }
 

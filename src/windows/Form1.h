@@ -50,7 +50,6 @@ public:
     ~TForm1() override;
 
     TPictureLists Lists;
-    // Empty until OpenSound.
     TWaveList hangok;
     // Stops a sounding clip before the clips go. Null until OpenSound, and when the
     // machine has no sound module.
@@ -129,7 +128,7 @@ public:
     // Moves the window into the screen's free area, so that its exit button and the commands
     // can be reached.
     void KeepOnScreen();
-    // Unpacks the clips and loads the sound player; only the first call does anything.
+    // Loads the sound player; only the first call does anything.
     void OpenSound();
 
     // Whatever shows a dialog makes it first: each is made on its first use, in a fraction

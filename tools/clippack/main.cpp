@@ -1,8 +1,11 @@
-// clippack OUT WAVE...   writes the WAVE files, in the order given, as one pack to OUT
+// clippack OUTDIR WAVE...   writes each WAVE file <name>.wav as a pack of its own,
+// OUTDIR/<name>.pack, so that the game unpacks a clip only when it plays it
 #include "ClipPack.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -10,28 +13,31 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: clippack OUT WAVE...\n");
+        std::fprintf(stderr, "usage: clippack OUTDIR WAVE...\n");
         return 2;
     }
-    QList<QByteArray> waves;
+    const QDir out(args[1]);
+    QDir().mkpath(out.path());
     for (const QString& path : args.mid(2)) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "clippack: cannot read %s\n", qPrintable(path));
             return 1;
         }
-        waves.append(file.readAll());
-    }
-    const QByteArray pack = PackClips(waves);
-    // What the game will unpack is checked here, so a fault never reaches its sound.
-    if (UnpackClips(pack) != waves) {
-        std::fprintf(stderr, "clippack: the pack does not give back its clips\n");
-        return 1;
-    }
-    QSaveFile out(args[1]);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pack) != pack.size() || !out.commit()) {
-        std::fprintf(stderr, "clippack: cannot write %s\n", qPrintable(args[1]));
-        return 1;
+        const QList<QByteArray> wave{file.readAll()};
+        const QByteArray pack = PackClips(wave);
+        // What the game will unpack is checked here, so a fault never reaches its sound.
+        if (UnpackClips(pack) != wave) {
+            std::fprintf(stderr, "clippack: %s does not unpack as it was\n", qPrintable(path));
+            return 1;
+        }
+        QSaveFile target(
+            out.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pack")));
+        if (!target.open(QIODevice::WriteOnly) || target.write(pack) != pack.size() ||
+            !target.commit()) {
+            std::fprintf(stderr, "clippack: cannot write %s\n", qPrintable(target.fileName()));
+            return 1;
+        }
     }
     return 0;
 }

@@ -56,8 +56,7 @@ private slots:
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(form.windowTitle(), QStringLiteral("Tumbalo"));
         QVERIFY(!form.Game->Busy);
-        // Unpacked with the sound player, after the first frame.
-        QCOMPARE(form.hangok.Count(), 0);
+        QCOMPARE(form.hangok.Count(), 4);
         QCOMPARE(form.ub[0]->Picture(), form.Lists.szamjegyek.Item(3));
         QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
     }
@@ -90,7 +89,6 @@ private slots:
         if (paintedAfter < 200)
             QVERIFY(!soundAtPaint);
         QTRY_VERIFY(form->SoundOpened());
-        QCOMPARE(form->hangok.Count(), 4);
         form->update();
         QTest::qWait(300);
         QCOMPARE(form->DialogsMade, 0);

@@ -8,7 +8,10 @@
 #include <QResource>
 #include <QTest>
 #include <QtEndian>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -328,6 +331,38 @@ private slots:
             QCOMPARE(clips.Item(n), file.readAll());
         }
         QVERIFY(TWaveList::Load(QStringLiteral(":/clips/missing"), 1).Item(0).isEmpty());
+    }
+
+    // A clip is made the first time it is asked for and only then, once however many
+    // threads ask at once, and copies of the list share it.
+    void clipsAreMadeWhenFirstAskedFor() {
+        std::atomic<int> made[2] = {0, 0};
+        const QByteArray big(100000, 'b');
+        const std::function<QByteArray()> small = [&] {
+            ++made[0];
+            return QByteArray("a");
+        };
+        const std::function<QByteArray()> large = [&] {
+            ++made[1];
+            return big;
+        };
+        const TWaveList list(QList<std::function<QByteArray()>>{small, large});
+        const TWaveList copy = list;
+        QCOMPARE(list.Count(), 2);
+        QCOMPARE(made[0] + made[1], 0);
+        std::vector<std::thread> askers;
+        std::vector<const char*> seen(8);
+        for (size_t t = 0; t < seen.size(); ++t)
+            askers.emplace_back([&, t] { seen[t] = (t % 2 ? copy : list).Item(1).constData(); });
+        for (std::thread& asker : askers)
+            asker.join();
+        QCOMPARE(made[1].load(), 1);
+        QCOMPARE(made[0].load(), 0);
+        for (const char* data : seen)
+            QCOMPARE(data, list.Item(1).constData());
+        QCOMPARE(copy.Item(0), QByteArray("a"));
+        QCOMPARE(list.Item(0), QByteArray("a"));
+        QCOMPARE(made[0].load(), 1);
     }
 
     // Packing gives back every file as it was, whatever its samples and chunks.
