@@ -119,10 +119,11 @@ int main(int argc, char** argv) {
         for (int which = 0; which < int(std::size(Entries)); ++which) {
             QList<double> made, painted, again;
             for (int run = 0; run < runs; ++run) {
-                QTemporaryDir config;
+                QTemporaryDir config, runtime;
                 QProcess p;
                 QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
                 e.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+                e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
                 e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
                 p.setProcessEnvironment(e);
                 p.start(QCoreApplication::applicationFilePath(),
