@@ -59,7 +59,19 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // The sound libraries are loaded later: they take longer to load than the board
     // takes to show.
     ClipPlayer = [this](int n) {
-        OpenSound();
+        // A clip wanted before the libraries are loaded waits for the picture that goes
+        // with it, not the picture for the libraries: queued behind the repaint.
+        if (!FSoundOpened) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, n] {
+                    OpenSound();
+                    if (Player)
+                        Player->Play(n);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
         if (Player)
             Player->Play(n);
     };

@@ -119,6 +119,17 @@ private slots:
             QVERIFY(!openedWhileHelping);
     }
 
+    // A card turned before the sound player is loaded shows at once; the player and the
+    // card's clip follow.
+    void ClickBeforeTheSoundDoesNotWaitForIt() {
+        const auto form = StartWindows();
+        form->show();
+        ClickCard(*form, 1);
+        QVERIFY(form->Game->Cards[1].FaceUp);
+        QVERIFY(!form->SoundOpened());
+        QTRY_VERIFY(form->SoundOpened());
+    }
+
     // A board that is not painted does not keep the sound away.
     void SoundComesWithoutAPaint() {
         const auto form = StartWindows();
