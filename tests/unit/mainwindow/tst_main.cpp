@@ -28,20 +28,6 @@ void ClickCard(TForm1& form, int n) {
     QTest::mouseClick(&form.Board->Card(n), Qt::LeftButton, {}, QPoint(37, 43));
 }
 
-// Runs an action when a mouse button is released over the watched object.
-class TOnRelease : public QObject {
-public:
-    explicit TOnRelease(std::function<void()> action) : FAction(std::move(action)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease)
-            FAction();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> FAction;
-};
-
 } // namespace
 
 class MainWindowTest : public QObject {
