@@ -46,6 +46,11 @@ bool TXServer::Start(int width, int height) {
     return true;
 }
 
+namespace {
+// A program's output, and its exit code where asked for (-1 when it did not end well).
+QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr);
+} // namespace
+
 TWindowManager::~TWindowManager() {
     if (Running()) {
         FProcess.terminate();
@@ -79,16 +84,43 @@ bool TWindowManager::StartOnce(const QString& program) {
                                 : QStringList{});
     if (!FProcess.waitForStarted(5000))
         return false;
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired() && Running()) {
-        if (WindowManaged())
-            return true;
+    // A manager announces itself before it has read its theme and fonts, and on a busy
+    // machine that may take it many seconds more: a game mapped meanwhile would be
+    // withdrawn by the manager's late start. So it counts as started once it manages
+    // a window of a probe's.
+    QDeadlineTimer deadline(60000);
+    const auto pause = [] {
         if (QCoreApplication::instance())
             Settle(50);
         else
             QThread::msleep(50);
+    };
+    while (!deadline.hasExpired() && Running() && !WindowManaged())
+        pause();
+    if (deadline.hasExpired() || !Running())
+        return false;
+    static const QString probeName = QStringLiteral("tumbalo-manager-probe");
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QStringLiteral("xmessage"),
+                {QStringLiteral("-name"), probeName, QStringLiteral("-title"), probeName,
+                 QStringLiteral("probe")});
+    if (!probe.waitForStarted(5000))
+        return false;
+    bool managed = false;
+    while (!managed && !deadline.hasExpired() && Running() && probe.state() == QProcess::Running) {
+        // The manager sets WM_STATE on a window it has taken.
+        managed = Run(QStringLiteral("xprop"),
+                      {QStringLiteral("-name"), probeName, QStringLiteral("WM_STATE")})
+                      .contains(QLatin1String("Normal"));
+        if (!managed)
+            pause();
     }
-    return false;
+    probe.terminate();
+    if (!probe.waitForFinished(5000))
+        probe.kill();
+    probe.waitForFinished(2000);
+    return managed;
 }
 
 QString WindowManagerName() {
@@ -97,7 +129,7 @@ QString WindowManagerName() {
 
 namespace {
 
-QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+QString Run(const QString& program, const QStringList& args, int* exitCode) {
     QProcess p;
     p.start(program, args);
     p.waitForFinished(10000);
@@ -232,10 +264,25 @@ void ReportStuck(qint64 pid) {
         Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
                  QString::number(pid), QStringLiteral("--name"), QStringLiteral(".*")})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& id : ids)
+    for (const QString& id : ids) {
         qWarning(
             "its window %s: %s", qPrintable(id),
             qPrintable(Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).simplified()));
+        qWarning("its window's states: %s",
+                 qPrintable(Run(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), id, QStringLiteral("WM_STATE"),
+                                 QStringLiteral("_NET_WM_STATE"), QStringLiteral("WM_HINTS")})
+                                .simplified()));
+    }
+    // A window manager that died with the map request in its queue leaves the window unmapped.
+    int managerStatus = -1;
+    const QString manager = Run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, &managerStatus);
+    qWarning("window manager (wmctrl -m, status %d): %s", managerStatus,
+             qPrintable(manager.simplified()));
+    qWarning("window managers running: %s",
+             qPrintable(Run(QStringLiteral("pgrep"),
+                            {QStringLiteral("-a"), QStringLiteral("-x"), QStringLiteral("openbox")})
+                            .simplified()));
     QProcess gdb;
     gdb.start(QStringLiteral("gdb"),
               {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),

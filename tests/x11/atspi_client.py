@@ -10,7 +10,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 DOWN = re.compile(r"^Card (\d+) of 48, face down$")
 UP = re.compile(r"^([A-Z][a-z]+), face up$")
@@ -37,6 +37,23 @@ def wait_for(test, seconds, what):
     fail("timed out waiting for " + what)
 
 
+def registered_events():
+    """The events the registry tells applications someone listens to."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType.new("(s)"), 0, 5000, None)[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None, 0,
+                              5000, None)
+        return [event for _, event in reply[0]]
+    finally:
+        bus.close_sync(None)
+
+
 def find_window():
     def look():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -46,7 +63,7 @@ def find_window():
                     if child is not None and child.getRole() == pyatspi.ROLE_FRAME:
                         return child
         return None
-    return wait_for(look, 20, "the game's window")
+    return wait_for(look, 60, "the game's window")
 
 
 def cards(window):
@@ -119,6 +136,13 @@ def main():
         "object:children-changed")
     pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed")
     pyatspi.Registry.registerEventListener(lambda event: None, "focus:")
+    # A reader listens before the game starts, as one started with the session does: an
+    # application whose bridge is starting up while a listener registers can miss it.
+    def flat(event):
+        return event.replace("-", "").replace(":", "").lower()
+    wait_for(lambda: any(flat(e).startswith("objectpropertychangeaccessiblename")
+                         for e in registered_events()), 20, "the registry to know the listeners")
+    print("listening: yes", flush=True)
     window = find_window()
     print("window: " + window.name, flush=True)
     board = cards(window)

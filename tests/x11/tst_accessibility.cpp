@@ -66,10 +66,6 @@ private slots:
     }
 
     void ScreenReaderPlaysATurn() {
-        TGameProcess game;
-        QVERIFY(game.Start({QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + Address,
-                            QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")}));
-
         QProcess client;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), Address);
@@ -79,8 +75,21 @@ private slots:
         client.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral(TUMBALO_SOURCE_DIR "/tests/x11/atspi_client.py")});
         QVERIFY(client.waitForStarted(5000));
+        // The reader is listening before the game starts, as a reader started with the
+        // session is.
+        QByteArray out;
+        QDeadlineTimer listening(60000);
+        while (!out.contains("listening: yes\n") && client.state() == QProcess::Running &&
+               !listening.hasExpired())
+            if (client.waitForReadyRead(int(listening.remainingTime())))
+                out += client.readAllStandardOutput();
+        QVERIFY2(out.contains("listening: yes\n"), out.constData());
+
+        TGameProcess game;
+        QVERIFY(game.Start({QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + Address,
+                            QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")}));
         QVERIFY(client.waitForFinished(120000));
-        const QByteArray out = client.readAllStandardOutput();
+        out += client.readAllStandardOutput();
         qInfo("%s", out.constData());
         QCOMPARE(client.exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.exitCode(), 0);
