@@ -60,10 +60,12 @@ struct TProgramFigures {
 
 TProgramFigures Measure(const QString& program, const QStringList& args, int idleSeconds) {
     TProgramFigures f;
-    QTemporaryDir config;
+    // A runtime folder of its own, as in a login session.
+    QTemporaryDir config, runtime;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(env);
     // Both windows are centred on the screen: the first paint is the moment the

@@ -64,13 +64,16 @@ struct TFigures {
     QList<double> FirstFrameMs, ClickMs, LaterClickMs, Cpu3s, PeakMb, AnonMb, Threads;
 };
 
-// A program started with a fresh settings folder. Its CPU time is taken from the system's
-// account of the ended process, all its threads included, to the microsecond.
+// A program started with a fresh settings folder and, as in a login session, a runtime
+// folder of its own (without one, the sound library tries every folder name it made in
+// /tmp for earlier settings folders before it finds a new one). Its CPU time is taken from the
+// system's account of the ended process, all its threads included, to the microsecond.
 class TProgram {
 public:
     TProgram(const QString& program, const QStringList& args, const QStringList& env) {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
         for (const QString& entry : env)
             e.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         FArgs << QFile::encodeName(program);
@@ -119,7 +122,7 @@ public:
     }
 
 private:
-    QTemporaryDir FConfig;
+    QTemporaryDir FConfig, FRuntime;
     QList<QByteArray> FArgs, FEnv;
     pid_t FPid = -1;
     QElapsedTimer FClock;

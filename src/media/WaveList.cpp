@@ -1,17 +1,13 @@
 #include "WaveList.h"
 
+#include "ClipPack.h"
+
 #include <QFile>
 #include <QResource>
 
 namespace {
 
 QByteArray ReadClip(const QString& path) {
-    // An embedded clip stored as it is is played from the executable's image itself.
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
-        resource.data())
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                       qsizetype(resource.size()));
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -23,9 +19,17 @@ TWaveList TWaveList::Load(const QString& prefix, int count) {
     items.reserve(count);
     for (int i = 0; i < count; ++i)
         items.append(ReadClip(prefix + QStringLiteral("%1.wav").arg(i)));
-    return TWaveList(std::move(items));
+    return TWaveList(items);
 }
 
 TWaveList LoadClips() {
-    return TWaveList::Load(QStringLiteral(":/clips/"), 4);
+    QList<std::function<QByteArray()>> makers;
+    for (int i = 0; i < 4; ++i) {
+        makers.append([i] {
+            const std::optional<QList<QByteArray>> clips =
+                UnpackClips(QResource(QStringLiteral(":/clips/%1.pack").arg(i)).uncompressedData());
+            return clips && clips->size() == 1 ? clips->first() : QByteArray();
+        });
+    }
+    return TWaveList(makers);
 }

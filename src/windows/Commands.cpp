@@ -23,11 +23,15 @@ void TForm1::newClick() {
     if (Game->Busy)
         return;
     Game->Timer1Off();
-    EnsureDialogs();
     // On the board the grown-ups chose last, if that is another.
-    if (Form9->ShowModal() == Toolkit::mrOk)
+    if (AskNewGame())
         Game->NewRound();
     Game->Timer1On();
+}
+
+bool TForm1::AskNewGame() {
+    EnsureDialog(TDialog::NewGame);
+    return Form9->ShowModal() == Toolkit::mrOk;
 }
 
 void TForm1::Image1Click() {
@@ -44,14 +48,14 @@ void TForm1::Image3Click() {
 
 void TForm1::Image2Click() {
     Game->Timer1Off();
-    EnsureDialogs();
+    EnsureDialog(TDialog::Pause);
     if (Form2->ShowModal() == Toolkit::mrOk)
         Game->Timer1On();
 }
 
 void TForm1::LMDMMButton1Click() {
     Game->Timer1Off();
-    EnsureDialogs();
+    EnsureDialog(TDialog::About);
     Form7->ShowModal();
     Game->Timer1On();
 }
@@ -73,14 +77,14 @@ void TForm1::Image5Click() {
         if (Toolkit::Terminated())
             return;
     }
-    EnsureDialogs();
+    EnsureDialog(TDialog::Pause);
     if (Form2->ShowModal() == Toolkit::mrOk)
         Game->Timer1On();
 }
 
 void TForm1::SettingsButtonClick() {
     Game->Timer1Off();
-    EnsureDialogs();
+    EnsureDialog(TDialog::Settings);
     bool chosen = false;
     const QString language = Settings.Language(), cardLanguage = Settings.CardLanguage();
     try {
@@ -104,7 +108,7 @@ void TForm1::SettingsButtonClick() {
         ApplyPlayers();
         ShowPlayers();
         if ((wanted != Game->Shape || Game->NextPlayers != Game->Players) && !Game->Busy &&
-            (Game->Untouched || Form9->ShowModal() == Toolkit::mrOk))
+            (Game->Untouched || AskNewGame()))
             Game->NewRound();
     }
     Game->Timer1On();

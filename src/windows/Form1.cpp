@@ -57,11 +57,24 @@ TForm1::TForm1()
     });
     connect(Game.get(), &TGame::TurnChanged, this, &TForm1::ShowPlayers);
     BuildControls();
+    // Each clip is unpacked when it is first played.
     hangok = LoadClips();
     // The sound libraries are loaded later: they take longer to load than the board
     // takes to show.
     ClipPlayer = [this](int n) {
-        OpenSound();
+        // A clip wanted before the libraries are loaded waits for the picture that goes
+        // with it, not the picture for the libraries: queued behind the repaint.
+        if (!FSoundOpened) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, n] {
+                    OpenSound();
+                    if (Player)
+                        Player->Play(n);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
         if (Player)
             Player->Play(n);
     };
@@ -231,12 +244,12 @@ void TForm1::EnsureDialogs() {
 }
 
 void TForm1::ShowHighScores() {
-    EnsureDialogs();
+    EnsureDialog(TDialog::HighScores);
     ::ShowHighScores(*Form3, *HighScoreList, Clock.Timer1);
 }
 
 void TForm1::ShowUnicornBonus(qint32 bonus) {
-    EnsureDialogs();
+    EnsureDialog(TDialog::Bonus);
     // In a round of two it says who found it; alone, the words it always had.
     Form5->name1->SetCaption(
         Game->Players == TPlayers::One
@@ -261,13 +274,13 @@ bool TForm1::Admits(qint32 score) {
 }
 
 bool TForm1::PlayAgain(qint32 score) {
-    EnsureDialogs();
+    EnsureDialog(TDialog::PlayAgain);
     Form6->RxLabel1->SetCaption(QString::number(score));
     return Form6->ShowModal() == Toolkit::mrOk;
 }
 
 void TForm1::EnterHighScore(qint32 score) {
-    EnsureDialogs();
+    EnsureDialog(TDialog::EnterName);
     ::EnterHighScore(*Form4, *SettingsStore, *HighScoreList, score);
 }
 
@@ -276,7 +289,7 @@ void TForm1::Quit() {
 }
 
 bool TForm1::PlayAgainTogether(const TPlayerScores& scores) {
-    EnsureDialogs();
+    EnsureDialog(TDialog::Winner);
     Form11->ShowResult({PlayerName(0), PlayerName(1)}, scores);
     return Form11->ShowModal() == Toolkit::mrOk;
 }

@@ -27,6 +27,21 @@
 
 class TBoardKeys;
 
+// The dialogs of the main window, in their order of creation: pause, high scores, a new
+// high score's name, the unicorn bonus, play again, About, the New game question, the
+// grown-ups' settings, the winner of a round of two.
+enum class TDialog {
+    Pause,
+    HighScores,
+    EnterName,
+    Bonus,
+    PlayAgain,
+    About,
+    NewGame,
+    Settings,
+    Winner
+};
+
 // The main window: the board, the counters and the commands beside them. It runs the
 // game: it shows the game's board and counters, asks the store and shows the dialogs the
 // game's round needs.
@@ -103,6 +118,8 @@ public:
     void SettingsButtonMouseExit();
     // The Visit homepage button is there only while the grown-ups allow it.
     void ShowHomepageButton();
+    // The New game question; true when it is answered OK.
+    bool AskNewGame();
     // The six commands; each stops and restarts Timer1 by its own rule.
     void newClick();
     void Image1Click();
@@ -126,8 +143,10 @@ public:
     // Puts the "Say the names" switch in effect.
     void SetSayNames(bool on);
 
-    // Every dialog exists afterwards. Whatever shows a dialog calls this first: the
-    // dialogs are made only once the board has been painted.
+    // Whatever shows a dialog makes it first: each is made on its first use, in a fraction
+    // of a frame, so one never opened costs nothing.
+    void EnsureDialog(TDialog which);
+    // Every dialog exists afterwards.
     void EnsureDialogs();
     bool DialogsCreated = false;
     int DialogsMade = 0;

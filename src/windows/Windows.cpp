@@ -19,25 +19,53 @@
 
 namespace {
 
-// In the fixed order of creation.
-using TMakeDialog = void (*)(TForm1&);
-constexpr TMakeDialog MakeDialog[] = {
-    [](TForm1& f) { new TForm2(&f); },  [](TForm1& f) { new TForm3(&f); },
-    [](TForm1& f) { new TForm4(&f); },  [](TForm1& f) { new TForm5(&f); },
-    [](TForm1& f) { new TForm6(&f); },  [](TForm1& f) { new TForm7(&f); },
-    [](TForm1& f) { new TForm9(&f); },  [](TForm1& f) { new TForm10(&f, f.Lists); },
-    [](TForm1& f) { new TForm11(&f); },
+// Each dialog as TDialog names it, in the fixed order of creation: whether the main
+// window has it, and how it is made.
+struct TDialogMaker {
+    QWidget* (*Made)();
+    void (*Make)(TForm1&);
 };
-constexpr int DialogCount = int(std::size(MakeDialog));
+constexpr TDialogMaker Makers[] = {
+    {[]() -> QWidget* { return Form2; }, [](TForm1& f) { new TForm2(&f); }},
+    {[]() -> QWidget* { return Form3; }, [](TForm1& f) { new TForm3(&f); }},
+    {[]() -> QWidget* { return Form4; }, [](TForm1& f) { new TForm4(&f); }},
+    {[]() -> QWidget* { return Form5; }, [](TForm1& f) { new TForm5(&f); }},
+    {[]() -> QWidget* { return Form6; }, [](TForm1& f) { new TForm6(&f); }},
+    {[]() -> QWidget* { return Form7; }, [](TForm1& f) { new TForm7(&f); }},
+    {[]() -> QWidget* { return Form9; }, [](TForm1& f) { new TForm9(&f); }},
+    {[]() -> QWidget* { return Form10; }, [](TForm1& f) { new TForm10(&f, f.Lists); }},
+    {[]() -> QWidget* { return Form11; }, [](TForm1& f) { new TForm11(&f); }},
+};
+constexpr int DialogCount = int(std::size(Makers));
+static_assert(DialogCount == int(TDialog::Winner) + 1);
+
+// Another main window's dialog does not count as this one's.
+bool Has(const TForm1& form1, const TDialogMaker& maker) {
+    const QWidget* dialog = maker.Made();
+    return dialog && dialog->parentWidget() == &form1;
+}
+
+void Make(TForm1& form1, const TDialogMaker& maker) {
+    maker.Make(form1);
+    form1.DialogsCreated = ++form1.DialogsMade == DialogCount;
+}
 
 } // namespace
 
+void TForm1::EnsureDialog(TDialog which) {
+    const TDialogMaker& maker = Makers[int(which)];
+    if (!Has(*this, maker))
+        Make(*this, maker);
+}
+
 bool CreateNextDialog(TForm1& form1) {
-    if (form1.DialogsMade >= DialogCount)
-        return false;
-    MakeDialog[form1.DialogsMade++](form1);
-    form1.DialogsCreated = form1.DialogsMade == DialogCount;
-    return true;
+    for (const TDialogMaker& maker : Makers) {
+        if (!Has(form1, maker)) {
+            Make(form1, maker);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CreateDialogs(TForm1& form1) {
@@ -65,22 +93,14 @@ std::unique_ptr<TForm1> CreateWindows() {
 std::unique_ptr<TForm1> StartWindows(QThread* helper) {
     auto form1 = std::make_unique<TForm1>();
     TForm1* form = form1.get();
-    // One piece of work per pass of the event loop: a click that comes meanwhile waits
-    // for one piece, not for all of them. The sound player first, as a first click
-    // plays a clip.
+    // The sound player comes once the loop is idle, so that it holds back neither the
+    // first picture nor the first click; the dialogs are made when first wanted.
     auto* rest = new QTimer(form);
     rest->setSingleShot(true);
     rest->setInterval(0);
-    QObject::connect(rest, &QTimer::timeout, form, [form, rest] {
-        if (!form->SoundOpened()) {
-            form->OpenSound();
-            rest->start();
-        } else if (CreateNextDialog(*form)) {
-            rest->start();
-        }
-    });
-    const auto begin = [rest] {
-        if (!rest->isActive())
+    QObject::connect(rest, &QTimer::timeout, form, [form] { form->OpenSound(); });
+    const auto begin = [rest, form] {
+        if (!rest->isActive() && !form->SoundOpened())
             rest->start();
     };
     // Begun once both have happened; the helper's thread holds the font list meanwhile.
@@ -113,7 +133,7 @@ std::unique_ptr<TForm1> StartWindows(QThread* helper) {
         waiting->Helped = helper->isFinished();
     }
     // A board that is never painted (a minimised start, say) must not leave the game
-    // without its dialogs: they come a quarter of a second after start-up all the same.
+    // without its sound: it comes a quarter of a second after start-up all the same.
     QTimer::singleShot(250, rest, begin);
     return form1;
 }

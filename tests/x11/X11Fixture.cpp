@@ -304,6 +304,7 @@ bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& pro
                          const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const QString& entry : extraEnvironment) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));

@@ -104,7 +104,8 @@ void Settle(int ms = 200);
 // an end may leave behind) can tell it apart. Empty in a plain build.
 QStringList WholeLeakStacks();
 
-// The real game, started on the test's display with a fresh settings folder.
+// The real game, started on the test's display with a fresh settings folder and, as a
+// login session has, a runtime folder of its own.
 class TGameProcess {
 public:
     TGameProcess();
@@ -134,6 +135,9 @@ public:
 
 private:
     QTemporaryDir FConfig;
+    // Without one the sound library makes a folder in /tmp for each new settings folder,
+    // and tries every name it made before first: each run slower than the last.
+    QTemporaryDir FRuntime;
     QProcess FProcess;
     QString FWindow;
 };

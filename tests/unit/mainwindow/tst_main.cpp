@@ -13,6 +13,7 @@
 #include "windows/Form9.h"
 #include "windows/Windows.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSemaphore>
@@ -26,20 +27,6 @@ namespace {
 void ClickCard(TForm1& form, int n) {
     QTest::mouseClick(&form.Board->Card(n), Qt::LeftButton, {}, QPoint(37, 43));
 }
-
-// Runs an action when a mouse button is released over the watched object.
-class TOnRelease : public QObject {
-public:
-    explicit TOnRelease(std::function<void()> action) : FAction(std::move(action)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease)
-            FAction();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> FAction;
-};
 
 } // namespace
 
@@ -60,21 +47,18 @@ private slots:
         QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
     }
 
-    // At the game's start the dialogs come after the board's first paint, one at a
-    // time, in their order, and only once; a click sent as the board appears is
-    // answered before they are all made.
-    void DialogsFollowTheFirstPaint() {
+    // At the game's start the sound player comes after the board's first paint, and a
+    // click sent as the board appears is answered; no dialog is made until it is wanted.
+    void SoundFollowsTheFirstPaint() {
         QElapsedTimer sinceStart;
         sinceStart.start();
         const auto form = StartWindows();
-        QVERIFY(form->findChildren<Toolkit::TDialogFrame*>().isEmpty());
-        QCOMPARE(Form2, nullptr);
         bool painted = false;
-        int madeAtPaint = -1;
+        bool soundAtPaint = true;
         qint64 paintedAfter = 0;
         QObject::connect(form.get(), &TForm1::FirstPainted, [&] {
             painted = true;
-            madeAtPaint = form->DialogsMade;
+            soundAtPaint = form->SoundOpened();
             paintedAfter = sinceStart.elapsed();
             TCardView* card = &form->Board->Card(1);
             const QPoint at(37, 43);
@@ -84,32 +68,22 @@ private slots:
             QCoreApplication::postEvent(card, new QMouseEvent(QEvent::MouseButtonRelease, at,
                                                               global, Qt::LeftButton, {}, {}));
         });
-        int madeAtClick = -1;
-        TOnRelease release([&] { madeAtClick = form->DialogsMade; });
-        form->Board->Card(1).installEventFilter(&release);
         form->show();
         QTRY_VERIFY(painted);
         QTRY_VERIFY(form->Game->Cards[1].FaceUp);
         // Unless the machine took longer to paint than the fallback waits.
-        if (paintedAfter < 200) {
-            QCOMPARE(madeAtPaint, 0);
-            QVERIFY2(madeAtClick >= 0 && madeAtClick < 8, "the click did not wait for them all");
-        }
-        QTRY_VERIFY(form->DialogsCreated);
-        const auto dialogs = form->findChildren<Toolkit::TDialogFrame*>();
-        const QList<Toolkit::TDialogFrame*> order = {Form2, Form3, Form4,  Form5, Form6,
-                                                     Form7, Form9, Form10, Form11};
-        QCOMPARE(dialogs, order);
-        for (auto* dialog : dialogs)
-            QVERIFY(!dialog->isVisible());
+        if (paintedAfter < 200)
+            QVERIFY(!soundAtPaint);
+        QTRY_VERIFY(form->SoundOpened());
         form->update();
-        QTest::qWait(50);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
+        QTest::qWait(300);
+        QCOMPARE(form->DialogsMade, 0);
+        QVERIFY(form->findChildren<Toolkit::TDialogFrame*>().isEmpty());
     }
 
-    // While the start-up helper still holds the font list, the dialogs wait for it
+    // While the start-up helper still holds the font list, the sound player waits for it
     // after the first paint instead of waiting on it in the middle of the loop.
-    void DialogsWaitForTheHelper() {
+    void SoundWaitsForTheHelper() {
         QSemaphore release;
         const std::unique_ptr<QThread> helper(QThread::create([&] { release.acquire(); }));
         helper->start();
@@ -122,34 +96,93 @@ private slots:
         QTRY_VERIFY(painted);
         QTest::qWait(20);
         const bool early = sinceStart.elapsed() < 200;
-        const int madeWhileHelping = form->DialogsMade;
+        const bool openedWhileHelping = form->SoundOpened();
         release.release();
         QVERIFY(helper->wait(5000));
-        QTRY_VERIFY(form->DialogsCreated);
+        QTRY_VERIFY(form->SoundOpened());
         // Unless the machine was so slow that the fallback came first.
         if (early)
-            QCOMPARE(madeWhileHelping, 0);
+            QVERIFY(!openedWhileHelping);
     }
 
-    // A board that is not painted does not keep the dialogs away.
-    void DialogsComeWithoutAPaint() {
+    // A card turned before the sound player is loaded shows at once; the player and the
+    // card's clip follow.
+    void ClickBeforeTheSoundDoesNotWaitForIt() {
         const auto form = StartWindows();
-        QVERIFY(!form->DialogsCreated);
-        QTRY_VERIFY_WITH_TIMEOUT(form->DialogsCreated, 2000);
-        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
+        form->show();
+        ClickCard(*form, 1);
+        QVERIFY(form->Game->Cards[1].FaceUp);
+        QVERIFY(!form->SoundOpened());
+        QTRY_VERIFY(form->SoundOpened());
     }
 
-    // A dialog wanted before the board has painted is made on the spot.
-    void BonusDialogBeforeTheFirstPaint() {
+    // A board that is not painted does not keep the sound away.
+    void SoundComesWithoutAPaint() {
         const auto form = StartWindows();
-        QString shown;
-        QTimer::singleShot(300, [&] {
-            shown = Form5->RxLabel1->Caption();
-            Form5->Button1->click();
+        QVERIFY(!form->SoundOpened());
+        QTRY_VERIFY_WITH_TIMEOUT(form->SoundOpened(), 2000);
+    }
+
+    // Each way to a dialog makes that dialog alone, on its first use, also before the
+    // board has painted; the next use finds the same one.
+    void EachDialogIsMadeOnItsFirstUse_data() {
+        QTest::addColumn<int>("use");
+        const char* uses[] = {"New game", "High scores", "Pause", "About",       "Settings",
+                              "Unicorn",  "Play again",  "Name",  "Round of two"};
+        for (int i = 0; i < int(std::size(uses)); ++i)
+            QTest::newRow(uses[i]) << i;
+    }
+    void EachDialogIsMadeOnItsFirstUse() {
+        QFETCH(int, use);
+        const auto form = StartWindows();
+        const std::function<void()> uses[] = {
+            [&] { form->newClick(); },
+            [&] { form->Image1Click(); },
+            [&] { form->Image2Click(); },
+            [&] { form->LMDMMButton1Click(); },
+            [&] { form->SettingsButtonClick(); },
+            [&] { form->ShowUnicornBonus(42); },
+            [&] { form->PlayAgain(12); },
+            [&] { form->EnterHighScore(12); },
+            [&] {
+                form->PlayAgainTogether({30, 20});
+            },
+        };
+        const std::function<Toolkit::TDialogFrame*()> dialogs[] = {
+            [] { return Form9; }, [] { return Form3; },  [] { return Form2; },
+            [] { return Form7; }, [] { return Form10; }, [] { return Form5; },
+            [] { return Form6; }, [] { return Form4; },  [] { return Form11; },
+        };
+        // Whatever dialog opens is answered Cancel once it shows.
+        QList<QWidget*> opened;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<Toolkit::TDialogFrame*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible()) {
+                opened.append(dialog);
+                dialog->SetModalResult(Toolkit::mrCancel);
+            }
         });
-        form->ShowUnicornBonus(42);
-        QCOMPARE(shown, QStringLiteral("42"));
+        answer.start();
+        QCOMPARE(form->DialogsMade, 0);
+        uses[use]();
+        Toolkit::TDialogFrame* made = dialogs[use]();
+        QVERIFY(made);
+        QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>(), QList<Toolkit::TDialogFrame*>{made});
+        QCOMPARE(opened, QList<QWidget*>{made});
+        QCOMPARE(form->DialogsMade, 1);
+        uses[use]();
+        QCOMPARE(dialogs[use](), made);
+        QCOMPARE(form->DialogsMade, 1);
+        QCOMPARE(opened, (QList<QWidget*>{made, made}));
+        // Those not yet made come after it, all of them, once.
+        form->EnsureDialogs();
+        QVERIFY(form->DialogsCreated);
         QCOMPARE(form->findChildren<Toolkit::TDialogFrame*>().size(), 9);
+        QCOMPARE(dialogs[use](), made);
+        for (const auto& dialog : dialogs)
+            QCOMPARE(dialog()->parentWidget(), form.get());
     }
 
     // The unicorn pair opens the bonus dialog with the bonus gained; the round goes on

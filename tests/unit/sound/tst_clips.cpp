@@ -1,5 +1,6 @@
 // The four embedded clips keep the catalogue's formats, lengths, levels and character,
 // and the WAVE reader finds their chunks the way a player must.
+#include "media/ClipPack.h"
 #include "media/WaveList.h"
 #include "sound/WaveFile.h"
 
@@ -7,7 +8,10 @@
 #include <QResource>
 #include <QTest>
 #include <QtEndian>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -316,21 +320,137 @@ private slots:
         }
     }
 
-    // The list holds the embedded bytes themselves, not a copy on the heap, and
-    // they are the synthesised files; a clip that is not there is empty.
-    void embeddedClipsAreReadInPlace() {
+    // The embedded clips unpack to the synthesised files byte for byte; a clip that is
+    // not there is empty.
+    void embeddedClipsAreTheSynthesisedFiles() {
         const TWaveList clips = LoadClips();
+        QCOMPARE(clips.Count(), 4);
         for (int n = 0; n < 4; ++n) {
-            const QString name = QStringLiteral("%1.wav").arg(n);
-            const QResource resource(QStringLiteral(":/clips/") + name);
-            QVERIFY(resource.isValid());
-            QCOMPARE(static_cast<const void*>(clips.Item(n).constData()),
-                     static_cast<const void*>(resource.data()));
-            QFile file(QStringLiteral(TUMBALO_CLIP_DIR "/") + name);
+            QFile file(QStringLiteral(TUMBALO_CLIP_DIR "/%1.wav").arg(n));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(clips.Item(n), file.readAll());
         }
         QVERIFY(TWaveList::Load(QStringLiteral(":/clips/missing"), 1).Item(0).isEmpty());
+    }
+
+    // A clip is made the first time it is asked for and only then, once however many
+    // threads ask at once, and copies of the list share it.
+    void clipsAreMadeWhenFirstAskedFor() {
+        std::atomic<int> made[2] = {0, 0};
+        const QByteArray big(100000, 'b');
+        const std::function<QByteArray()> small = [&] {
+            ++made[0];
+            return QByteArray("a");
+        };
+        const std::function<QByteArray()> large = [&] {
+            ++made[1];
+            return big;
+        };
+        const TWaveList list(QList<std::function<QByteArray()>>{small, large});
+        const TWaveList copy = list;
+        QCOMPARE(list.Count(), 2);
+        QCOMPARE(made[0] + made[1], 0);
+        std::vector<std::thread> askers;
+        std::vector<const char*> seen(8);
+        for (size_t t = 0; t < seen.size(); ++t)
+            askers.emplace_back([&, t] { seen[t] = (t % 2 ? copy : list).Item(1).constData(); });
+        for (std::thread& asker : askers)
+            asker.join();
+        QCOMPARE(made[1].load(), 1);
+        QCOMPARE(made[0].load(), 0);
+        for (const char* data : seen)
+            QCOMPARE(data, list.Item(1).constData());
+        QCOMPARE(copy.Item(0), QByteArray("a"));
+        QCOMPARE(list.Item(0), QByteArray("a"));
+        QCOMPARE(made[0].load(), 1);
+    }
+
+    // Packing gives back every file as it was, whatever its samples and chunks.
+    void packGivesBackEveryFile_data() {
+        QTest::addColumn<QList<QByteArray>>("waves");
+        // Full-scale jumps: the misses wrap past 16 bits both ways.
+        QByteArray jumps(64, 0);
+        for (int i = 0; i < 32; ++i)
+            qToLittleEndian<qint16>(qint16(i % 3 == 0   ? 32767
+                                           : i % 3 == 1 ? -32768
+                                                        : 0),
+                                    jumps.data() + 2 * i);
+        QByteArray ramp(40, 0);
+        for (int i = 0; i < 20; ++i)
+            qToLittleEndian<qint16>(qint16(i * i * 50 - 9000), ramp.data() + 2 * i);
+        const QByteArray list = Chunk("LIST", QByteArray("INFOINAM\x04\0\0\0abc\0", 16));
+        QTest::newRow("stereo full-scale jumps")
+            << QList<QByteArray>{Riff(Format(1, 2, 44100, 16) + Chunk("data", jumps))};
+        QTest::newRow("mono curve, LIST after the samples")
+            << QList<QByteArray>{Riff(Format(1, 1, 22050, 16) + Chunk("data", ramp) + list)};
+        QTest::newRow("LIST before the samples, three channels") << QList<QByteArray>{
+            Riff(Format(1, 3, 8000, 16) + list + Chunk("data", ramp.left(36)))};
+        QTest::newRow("8-bit, kept as it is")
+            << QList<QByteArray>{Riff(Format(1, 1, 11025, 8) + Chunk("data", QByteArray(9, 'x')))};
+        QTest::newRow("samples short of a whole frame")
+            << QList<QByteArray>{Riff(Format(1, 2, 44100, 16) + Chunk("data", jumps.left(7)))};
+        QTest::newRow("data chunk claiming more than there is")
+            << QList<QByteArray>{Riff(Format(1, 2, 44100, 16) + Chunk("data", jumps, 4000))};
+        QTest::newRow("data before its format")
+            << QList<QByteArray>{Riff(Chunk("data", ramp) + Format(1, 1, 22050, 16))};
+        QTest::newRow("not a WAVE file, and an empty one")
+            << QList<QByteArray>{QByteArray("RIFF\x04\0\0\0AVI ", 12), QByteArray()};
+        QTest::newRow("no files") << QList<QByteArray>{};
+        QList<QByteArray> game;
+        for (int n = 0; n < 4; ++n) {
+            QFile file(QStringLiteral(TUMBALO_CLIP_DIR "/%1.wav").arg(n));
+            if (file.open(QIODevice::ReadOnly))
+                game.append(file.readAll());
+        }
+        QTest::newRow("the game's clips") << game;
+    }
+    void packGivesBackEveryFile() {
+        QFETCH(QList<QByteArray>, waves);
+        const std::optional<QList<QByteArray>> unpacked = UnpackClips(PackClips(waves));
+        QVERIFY(unpacked);
+        QCOMPARE(*unpacked, waves);
+    }
+
+    // The point of the packing: the game's clips compress to well under what the files
+    // themselves do.
+    void packedClipsCompressWell() {
+        QByteArray files;
+        QList<QByteArray> waves;
+        for (int n = 0; n < 4; ++n) {
+            QFile file(QStringLiteral(TUMBALO_CLIP_DIR "/%1.wav").arg(n));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            waves.append(file.readAll());
+            files += waves.last();
+        }
+        const qsizetype plain = qCompress(files, 9).size();
+        const qsizetype packed = qCompress(PackClips(waves), 9).size();
+        QVERIFY2(packed < plain * 6 / 10,
+                 qPrintable(QStringLiteral("%1 against %2").arg(packed).arg(plain)));
+    }
+
+    // A pack cut short, grown or with a header that lies is refused, never read past.
+    void damagedPackIsRefused() {
+        QByteArray ramp(40, 0);
+        for (int i = 0; i < 20; ++i)
+            qToLittleEndian<qint16>(qint16(i * 700), ramp.data() + 2 * i);
+        const QByteArray wave = Riff(Format(1, 2, 44100, 16) + Chunk("data", ramp));
+        const QByteArray pack = PackClips({wave, wave.left(30)});
+        QVERIFY(UnpackClips(pack));
+        for (qsizetype n = 0; n < pack.size(); ++n)
+            QVERIFY2(!UnpackClips(pack.left(n)), qPrintable(QString::number(n)));
+        QVERIFY(!UnpackClips(pack + '\0'));
+        // Byte offsets of the first clip's header: its size, where its samples start, their
+        // length, channels, order; and the magic and the count.
+        const struct {
+            qsizetype At;
+            char Value;
+        } lies[] = {{0, 'X'},   {4, 3},           {5, 1},  {8, char(0xff)}, {12, char(0xff)},
+                    {13, 0x7f}, {16, char(0xff)}, {20, 0}, {21, 4},         {20, 3}};
+        for (const auto& lie : lies) {
+            QByteArray damaged = pack;
+            damaged[lie.At] = lie.Value;
+            QVERIFY2(!UnpackClips(damaged), qPrintable(QString::number(lie.At)));
+        }
     }
 };
 
