@@ -74,14 +74,19 @@ void CreateDialogs(TForm1& form1) {
 }
 
 void RemakeDialogs(TForm1& form1) {
+    QList<const TDialogMaker*> made;
+    for (const TDialogMaker& maker : Makers)
+        if (Has(form1, maker))
+            made.append(&maker);
     // Newest first, so none outlives one made before it.
-    const QList<QWidget*> made{Form11, Form10, Form9, Form7, Form6, Form5, Form4, Form3, Form2};
-    for (QWidget* dialog : made)
-        delete dialog;
+    for (qsizetype i = made.size() - 1; i >= 0; --i)
+        delete made[i]->Made();
     delete form1.findChild<TNoBrowserDialog*>(QString(), Qt::FindDirectChildrenOnly);
     form1.DialogsMade = 0;
     form1.DialogsCreated = false;
-    CreateDialogs(form1);
+    // Those not made yet come in the new language when they are first wanted.
+    for (const TDialogMaker* maker : made)
+        Make(form1, *maker);
 }
 
 std::unique_ptr<TForm1> CreateWindows() {

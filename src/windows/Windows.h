@@ -20,6 +20,6 @@ std::unique_ptr<TForm1> StartWindows(QThread* helper = nullptr);
 void CreateDialogs(TForm1& form1);
 // Creates the first dialog of the order not yet made; false when every one exists.
 bool CreateNextDialog(TForm1& form1);
-// Makes every dialog afresh, in the language loaded now: a dialog says its words when it
-// is made. None may be open.
+// Makes the dialogs made so far afresh, in the language loaded now: a dialog says its
+// words when it is made. None may be open.
 void RemakeDialogs(TForm1& form1);
