@@ -72,6 +72,22 @@ bool TWindowManager::Start(const QString& program) {
 }
 
 bool TWindowManager::StartOnce(const QString& program) {
+    const auto pause = [] {
+        if (QCoreApplication::instance())
+            Settle(50);
+        else
+            QThread::msleep(50);
+    };
+    // A manager that has just ended is still announced until the X server has read the
+    // end of its connection, and on a busy machine that is late: windows mapped meanwhile
+    // are asked of it, and lost. So the new one starts once the old one is gone.
+    QDeadlineTimer gone(20000);
+    while (WindowManaged() && !gone.hasExpired())
+        pause();
+    if (WindowManaged()) {
+        qWarning("%s: another window manager is still announced", qPrintable(program));
+        return false;
+    }
     // An empty configuration folder: the stock settings, never the user's.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
@@ -89,12 +105,6 @@ bool TWindowManager::StartOnce(const QString& program) {
     // withdrawn by the manager's late start. So it counts as started once it manages
     // a window of a probe's.
     QDeadlineTimer deadline(60000);
-    const auto pause = [] {
-        if (QCoreApplication::instance())
-            Settle(50);
-        else
-            QThread::msleep(50);
-    };
     while (!deadline.hasExpired() && Running() && !WindowManaged())
         pause();
     if (deadline.hasExpired() || !Running())
@@ -122,6 +132,22 @@ bool TWindowManager::StartOnce(const QString& program) {
                  qPrintable(program), Running() ? "running" : "ended",
                  probe.state() == QProcess::Running ? "running" : "ended",
                  qPrintable(state.simplified()));
+    if (!managed) {
+        qWarning("the probe's window: %s",
+                 qPrintable(Run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), probeName})
+                                .simplified()));
+        QProcess gdb;
+        gdb.start(QStringLiteral("gdb"),
+                  {QStringLiteral("-p"), QString::number(FProcess.processId()),
+                   QStringLiteral("-batch"), QStringLiteral("-ex"), QStringLiteral("bt 30")});
+        if (gdb.waitForFinished(60000))
+            qWarning("the manager is at:\n%s", gdb.readAllStandardOutput().constData());
+        gdb.start(QStringLiteral("gdb"),
+                  {QStringLiteral("-p"), QString::number(probe.processId()),
+                   QStringLiteral("-batch"), QStringLiteral("-ex"), QStringLiteral("bt 30")});
+        if (gdb.waitForFinished(60000))
+            qWarning("the probe is at:\n%s", gdb.readAllStandardOutput().constData());
+    }
     probe.terminate();
     if (!probe.waitForFinished(5000))
         probe.kill();
