@@ -41,13 +41,13 @@ int main(int argc, char** argv) {
     };
     QHash<QByteArray, TPlace> stored;
     QByteArray index;
-    for (const QString& spec : args.mid(3)) {
-        const qsizetype eq = spec.indexOf(QLatin1Char('='));
+    for (const QString& entry : args.mid(3)) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            Fail(QStringLiteral("not PACK=PICTURE,...: %1").arg(spec));
-        const QString pack = spec.left(eq);
+            Fail(QStringLiteral("not PACK=PICTURE,...: %1").arg(entry));
+        const QString pack = entry.left(eq);
         QByteArray bytes;
-        for (const QString& name : spec.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString& name : entry.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             QFile file(art.filePath(name));
             if (!file.open(QIODevice::ReadOnly))
                 Fail(QStringLiteral("cannot read %1").arg(file.fileName()));
