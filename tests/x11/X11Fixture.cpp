@@ -288,10 +288,6 @@ TGameProcess::~TGameProcess() {
     Stop();
 }
 
-namespace {
-
-// What a game that shows no window, or does not end, is doing: its windows, shown or not,
-// and its threads.
 void ReportStuck(qint64 pid) {
     const QStringList ids =
         Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
@@ -323,8 +319,6 @@ void ReportStuck(qint64 pid) {
     if (gdb.waitForFinished(60000))
         qWarning("its threads:\n%s", gdb.readAllStandardOutput().constData());
 }
-
-} // namespace
 
 bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& program,
                          const QStringList& arguments) {

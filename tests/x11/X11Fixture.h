@@ -99,6 +99,10 @@ QImage GrabScreen();
 // Processes events for the given time (real windows need real time to react).
 void Settle(int ms = 200);
 
+// What a game that shows no window, answers nothing or does not end is doing: its windows,
+// shown or not, the window manager, and its threads.
+void ReportStuck(qint64 pid);
+
 // Environment for a game that ends soon after its start: under the sanitizers, leak
 // reports with whole stacks, so that the suppression for Qt's D-Bus thread (which such
 // an end may leave behind) can tell it apart. Empty in a plain build.

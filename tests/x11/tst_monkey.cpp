@@ -89,7 +89,9 @@ public:
     }
     void Flush() { xcb_flush(FC); }
 
-    // Sends a ping and waits for the answer; how long it took, or -1.
+    static constexpr int Gone = -2;
+
+    // Sends a ping and waits for the answer; how long it took, -1 for none, or Gone.
     int Ping(xcb_window_t window, int timeoutMs) {
         const uint32_t serial = ++FSerial;
         xcb_client_message_event_t message{};
@@ -100,9 +102,13 @@ public:
         message.data.data32[0] = FPing;
         message.data.data32[1] = serial;
         message.data.data32[2] = window;
-        xcb_send_event(FC, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(FC);
+        // A dialog deleted since the last look takes no message: not a game that hangs.
+        if (xcb_generic_error_t* error = xcb_request_check(
+                FC, xcb_send_event_checked(FC, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&message)))) {
+            std::free(error);
+            return Gone;
+        }
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < timeoutMs) {
@@ -117,7 +123,14 @@ public:
             }
             QThread::msleep(2);
         }
-        return -1;
+        return Exists(window) ? -1 : Gone;
+    }
+
+    bool Exists(xcb_window_t window) {
+        xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(FC, xcb_get_window_attributes(FC, window), nullptr);
+        std::free(reply);
+        return reply != nullptr;
     }
 
     // What a window manager sends when the user closes a window.
@@ -390,6 +403,14 @@ class MonkeyTest : public QObject {
 
     QList<TWindow> Windows() { return X->WindowsOf(Game->Process().processId()); }
 
+    // Whether the game runs, asked of the system: the process object learns of an end only
+    // when events are processed, which the monkey's bursts of input do not do.
+    bool Alive() {
+        if (Game->Running())
+            Game->Process().waitForFinished(0);
+        return Game->Running();
+    }
+
     QPoint PointIn(const QRect& r) {
         return {r.left() + int(Rng.bounded(std::max(1, r.width()))),
                 r.top() + int(Rng.bounded(std::max(1, r.height())))};
@@ -482,9 +503,16 @@ class MonkeyTest : public QObject {
         const int ms = X->Ping(pinged, 5000);
         ++F.Pings;
         if (ms < 0) {
-            if (Game->Running())
-                F.Faults
-                    << QStringLiteral("no answer to a ping for 5 s after %1 events").arg(X->Events);
+            // The monkey's last clicks may have ended the game while the ping was on its way.
+            if (ms == -1 && Alive()) {
+                F.Faults << QStringLiteral(
+                                "no answer to a ping for 5 s after %1 events (window %2, "
+                                "\"%3\")")
+                                .arg(X->Events)
+                                .arg(pinged)
+                                .arg(X->Title(pinged));
+                ReportStuck(Game->Process().processId());
+            }
             return;
         }
         F.SlowestPingMs = std::max<qint64>(F.SlowestPingMs, ms);
@@ -654,7 +682,7 @@ class MonkeyTest : public QObject {
         clock.start();
         qint64 nextCheck = 0, nextIdle = 4000, nextPlay = 1500;
         while (events > 0 ? X->Events < events : clock.elapsed() < ms) {
-            if (!Game->Running()) {
+            if (!Alive()) {
                 QVERIFY2(Restart(), "the game starts again");
                 continue;
             }
