@@ -10,17 +10,25 @@
 
 namespace {
 
-// The server's buffer for a clip, refilled by the loop's own thread. What is queued there
-// still plays before a replacement fades in, so it is short; 40 ms ran dry now and then on
-// a busy machine.
-constexpr pa_usec_t BufferUs = 100000;
+// The server's buffer for a clip, refilled by the loop's own thread. A replacement is
+// spliced in just after where the server reads, and a clip starts once its first stretch
+// is written, so this is not heard as delay; 40 ms ran dry now and then on a busy machine,
+// 100 ms about once in 36 long clips with every core busy twice over. The server keeps
+// about a quarter of it in the output device.
+constexpr pa_usec_t BufferUs = 150000;
+static_assert(TClipStream::SilenceFrames * PA_USEC_PER_SEC / TClipStream::Rate > BufferUs,
+              "the silence after a clip must push all of it out of the server's buffer");
 
 const pa_sample_spec ClipFormat = {PA_SAMPLE_S16LE, TClipStream::Rate, 2};
 
-// A replacement overwrites what the server holds from a little after the frame being heard:
-// enough for the write to reach it before the server plays there, also on a busy machine
+// A replacement overwrites what the server holds from a little after where it reads:
+// enough for the write to reach it before the server reads there, also on a busy machine
 // (with 20 ms, one clip in a thousand lost its start).
 constexpr qint64 SpliceAheadFrames = TClipStream::Rate / 25; // 40 ms
+
+// How far past a clip's last frame the server must be heard before the clip counts as
+// over: the time it reports is interpolated between its updates.
+constexpr qint64 HeardMarginFrames = TClipStream::Rate / 50; // 20 ms
 
 // Errors that mean there is no server or no output to play on: silence, not a refusal.
 bool NoOutput(int error) {
@@ -95,11 +103,12 @@ void TClipPlayer::Play(int n) {
         if (!FContext)
             return;
     }
-    if (FStream && !FDraining && !FSource.Finished()) {
+    if (FStream && !FDraining && !FSource.Finished() && !HeardWhole()) {
         Replace(clip);
         return;
     }
-    // Only the silence after the last clip is left in the old stream: cutting it is inaudible.
+    // Only the silence after the last clip is left in the old stream: cutting it is inaudible,
+    // and a new stream, unlike a splice, loses nothing when the server is slow to take it.
     CloseStream();
     FSource.Start(clip);
     FWaiting = true;
@@ -107,12 +116,25 @@ void TClipPlayer::Play(int n) {
         StartStream();
 }
 
-void TClipPlayer::Replace(const TWaveClip& clip) {
-    // The server has the next tenth of a second queued; rewritten from just after the
-    // frame being heard, the fade starts there instead of after all of it.
+bool TClipPlayer::HeardWhole() {
+    const qint64 silence = FSource.SilenceRead();
     pa_usec_t heard = 0;
-    if (pa_stream_get_time(FStream, &heard) == 0) {
-        const qint64 at = qint64(heard * TClipStream::Rate / PA_USEC_PER_SEC) + SpliceAheadFrames;
+    if (silence == 0 || pa_stream_get_time(FStream, &heard) != 0)
+        return false;
+    const qint64 end = FSource.Position() - silence;
+    return qint64(heard * TClipStream::Rate / PA_USEC_PER_SEC) > end + HeardMarginFrames;
+}
+
+void TClipPlayer::Replace(const TWaveClip& clip) {
+    // The server has the next stretch queued; rewritten from just after where it reads, the
+    // fade starts there instead of after all of it. It reads ahead of the frame being heard
+    // by what the output device still holds.
+    pa_usec_t heard = 0;
+    const pa_timing_info* timing = pa_stream_get_timing_info(FStream);
+    if (timing && pa_stream_get_time(FStream, &heard) == 0) {
+        const qint64 at =
+            qint64((heard + timing->sink_usec) * TClipStream::Rate / PA_USEC_PER_SEC) +
+            SpliceAheadFrames;
         const qint64 queued = FSource.Position() - at;
         if (queued > 0 && FSource.Rewind(at)) {
             FSource.Replace(clip);
@@ -277,7 +299,8 @@ void TClipPlayer::Write(size_t bytes, qint64 at) {
             pa_stream_cancel_write(FStream);
             break;
         }
-        // The first piece of a replacement goes where the rewritten stretch begins.
+        // The first piece of a replacement goes where the rewritten stretch begins, so the
+        // fade follows the frame before it sample for sample.
         const bool seek = at >= 0;
         if (pa_stream_write(FStream, data, size_t(got), nullptr, seek ? at : 0,
                             seek ? PA_SEEK_ABSOLUTE : PA_SEEK_RELATIVE) < 0)

@@ -38,6 +38,8 @@ private:
     void StartStream();
     void CloseStream();
     void Replace(const TWaveClip& clip);
+    // Whether all of the last clip has been heard and only its silence is left.
+    bool HeardWhole();
     // Hands the server up to bytes of FSource; with at >= 0 the first of them go to that
     // byte of the stream, over what was written there before.
     void Write(size_t bytes, qint64 at);

@@ -12,9 +12,9 @@ class TClipStream : public QIODevice {
 public:
     // Every clip is played as 16-bit little-endian stereo at this rate.
     static constexpr int Rate = 44100;
-    static constexpr int FrameBytes = 4;           // stereo, 16 bits
-    static constexpr int FadeFrames = Rate / 200;  // 5 ms
-    static constexpr int SilenceFrames = Rate / 4; // 250 ms
+    static constexpr int FrameBytes = 4;               // stereo, 16 bits
+    static constexpr int FadeFrames = Rate / 200;      // 5 ms
+    static constexpr int SilenceFrames = Rate * 2 / 5; // 400 ms
     // A fresh stream may lose its first few milliseconds as the server starts it.
     static constexpr int LeadFrames = Rate / 40; // 25 ms
 
@@ -30,6 +30,8 @@ public:
     bool Finished() const;
     // Frames read since Start.
     qint64 Position() const { return FFrame; }
+    // Frames of the silence after the last clip read so far; 0 while a clip is read.
+    qint64 SilenceRead() const { return FFading || FPos < FLength ? 0 : SilenceFrames - FSilence; }
     // Goes back to frame, as if nothing after it had been read: only within the clip (or
     // its lead or silence) begun last, and not during a fade. False when it cannot.
     bool Rewind(qint64 frame);

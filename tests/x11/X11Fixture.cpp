@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -119,13 +120,31 @@ bool TWindowManager::StartOnce(const QString& program) {
         return false;
     bool managed = false;
     QString state;
+    // A map request that reaches openbox while it is still starting up (seen on a busy
+    // machine) is read but left waiting until some other event comes in; a property changed
+    // on the root window is such an event.
+    QElapsedTimer waited;
+    waited.start();
+    int nudges = 0;
+    const QString nudge = QStringLiteral("_TUMBALO_MANAGER_NUDGE");
     while (!managed && !deadline.hasExpired() && Running() && probe.state() == QProcess::Running) {
         // The manager sets WM_STATE on a window it has taken.
         state = Run(QStringLiteral("xprop"),
                     {QStringLiteral("-name"), probeName, QStringLiteral("WM_STATE")});
         managed = state.contains(QLatin1String("Normal"));
+        if (!managed && waited.elapsed() > 5000 + 2000 * nudges) {
+            Run(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("-f"), nudge, QStringLiteral("32c"),
+                 QStringLiteral("-set"), nudge, QString::number(++nudges)});
+        }
         if (!managed)
             pause();
+    }
+    if (nudges > 0) {
+        Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"), nudge});
+        qWarning("%s %s the probe's window after %d events on the root window, %lld ms",
+                 qPrintable(program), managed ? "took" : "still had not taken", nudges,
+                 waited.elapsed());
     }
     if (!managed)
         qWarning("%s did not take a probe's window: manager %s, probe %s, last WM_STATE: %s",
