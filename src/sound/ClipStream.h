@@ -30,8 +30,11 @@ public:
     bool Finished() const;
     // Frames read since Start.
     qint64 Position() const { return FFrame; }
-    // Frames of the silence after the last clip read so far; 0 while a clip is read.
-    qint64 SilenceRead() const { return FFading || FPos < FLength ? 0 : SilenceFrames - FSilence; }
+    // Frames of the silence after the last clip read so far; 0 while a clip is read, and
+    // with no clip at all.
+    qint64 SilenceRead() const {
+        return FFading || FPos < FLength || FLength == 0 ? 0 : SilenceFrames - FSilence;
+    }
     // Goes back to frame, as if nothing after it had been read: only within the clip (or
     // its lead or silence) begun last, and not during a fade. False when it cannot.
     bool Rewind(qint64 frame);

@@ -252,6 +252,35 @@ private slots:
             QCOMPARE(f[fade + i], std::make_pair((i + 1) * 5, -(i + 1) * 5));
         QCOMPARE(f.size(), fade + 300 + TClipStream::SilenceFrames);
     }
+
+    // The player starts a new stream instead of a splice only when this says the last clip
+    // is over: it must count nothing while any of a clip, its lead or a fade is still read.
+    void silenceReadCountsOnlyTheTail() {
+        const QByteArray a = Ramp(1000), b = Ramp(300);
+        const int lead = TClipStream::LeadFrames;
+        TClipStream stream;
+        QCOMPARE(stream.SilenceRead(), 0);
+        stream.Start(Clip(a, 2, 44100, 16));
+        Read(stream, lead - 1);
+        QCOMPARE(stream.SilenceRead(), 0); // in the lead
+        Read(stream, 500);
+        QCOMPARE(stream.SilenceRead(), 0); // in the clip
+        stream.Replace(Clip(b, 2, 44100, 16));
+        Read(stream, 2);
+        QCOMPARE(stream.SilenceRead(), 0); // fading out
+        Read(stream, TClipStream::FadeFrames - 2 + 299);
+        QCOMPARE(stream.SilenceRead(), 0); // the last frame of the new clip still to come
+        Read(stream, 1);
+        QCOMPARE(stream.SilenceRead(), 0);
+        Read(stream, 120);
+        QCOMPARE(stream.SilenceRead(), 120);
+        // Rewound into the clip, its end is to come again.
+        QVERIFY(stream.Rewind(stream.Position() - 121));
+        QCOMPARE(stream.SilenceRead(), 0);
+        ReadAll(stream);
+        QCOMPARE(stream.SilenceRead(), qint64(TClipStream::SilenceFrames));
+        QVERIFY(stream.Finished());
+    }
 };
 
 QTEST_MAIN(StreamTest)
