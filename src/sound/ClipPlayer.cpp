@@ -190,6 +190,7 @@ void TClipPlayer::StartStream() {
     }
     pa_stream_set_state_callback(FStream, &TClipPlayer::StreamState, this);
     pa_stream_set_write_callback(FStream, &TClipPlayer::StreamWrite, this);
+    pa_stream_set_underflow_callback(FStream, &TClipPlayer::StreamUnderflow, this);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(pa_usec_to_bytes(BufferUs, &ClipFormat));
@@ -214,6 +215,7 @@ void TClipPlayer::CloseStream() {
         return;
     pa_stream_set_state_callback(FStream, nullptr, nullptr);
     pa_stream_set_write_callback(FStream, nullptr, nullptr);
+    pa_stream_set_underflow_callback(FStream, nullptr, nullptr);
     // Whatever the server still holds of it is dropped at once.
     pa_stream_disconnect(FStream);
     pa_stream_unref(FStream);
@@ -322,4 +324,11 @@ void TClipPlayer::StreamDrained(pa_stream* stream, int success, void* self) {
     // unless a new clip took over.
     if (stream == player->FStream && player->FDraining && success)
         player->CloseStream();
+}
+
+void TClipPlayer::StreamUnderflow(pa_stream* stream, void* self) {
+    auto* player = static_cast<TClipPlayer*>(self);
+    // Running out after the last of the silence is how every clip ends.
+    if (stream == player->FStream && !player->FSource.Finished())
+        ++player->FUnderflows;
 }

@@ -31,6 +31,9 @@ public:
     void Play(int n) override;
     // Ends whatever is sounding.
     void Stop() override;
+    // How often the server ran out of a clip while more of it was still to come: a machine
+    // too busy to feed it, heard as a gap.
+    int Underflows() const { return FUnderflows.load(); }
 
 private:
     // All of these run with the loop locked, from Play or from the loop's own thread.
@@ -48,6 +51,7 @@ private:
     static void StreamState(pa_stream* stream, void* self);
     static void StreamWrite(pa_stream* stream, size_t bytes, void* self);
     static void StreamDrained(pa_stream* stream, int success, void* self);
+    static void StreamUnderflow(pa_stream* stream, void* self);
 
     void Report(const QString& text);
 
@@ -55,9 +59,10 @@ private:
     std::function<void(const QString&)> FReport;
     pa_threaded_mainloop* FLoop = nullptr;
     pa_context* FContext = nullptr;
-    pa_stream* FStream = nullptr;            // the clip's stream, null when the output is free
-    TClipStream FSource;                     // what FStream plays; read on the loop's thread
-    bool FWaiting = false;                   // FSource waits for the connection to the server
-    bool FDraining = false;                  // all of FSource is with the server
+    pa_stream* FStream = nullptr; // the clip's stream, null when the output is free
+    TClipStream FSource;          // what FStream plays; read on the loop's thread
+    bool FWaiting = false;        // FSource waits for the connection to the server
+    bool FDraining = false;       // all of FSource is with the server
+    std::atomic<int> FUnderflows{0};
     std::atomic<bool> FRefusalShown = false; // until a clip plays again
 };
