@@ -95,7 +95,11 @@ template <typename Accept> bool WaitUntil(TGameProcess& game, Accept accept, int
             !unicorn.isEmpty()) {
             Settle(200);
             ClickIn(unicorn, {151, 143});
-            Settle(300);
+            // Clicked once only: a second click on a dialog that is just going would land
+            // on the board.
+            QDeadlineTimer gone(5000);
+            while (!DialogNamed(game, QStringLiteral("Form5")).isEmpty() && !gone.hasExpired())
+                Settle(50);
             continue;
         }
         if (accept())
@@ -204,6 +208,14 @@ private slots:
                 scores[turn] = board.Score(turn);
                 QVERIFY(scores[turn] >= before && scores[turn] <= before + 300);
                 ClickIn(unicorn, {151, 143});
+                // The dialog is modal: a click on the board before it has gone is not the
+                // child's next card but one the game rightly ignores, and a second click on a
+                // dialog that is just going would land on the board.
+                QDeadlineTimer gone(10000);
+                while (!DialogNamed(game, QStringLiteral("Form5")).isEmpty() && !gone.hasExpired())
+                    Settle(50);
+                QVERIFY2(DialogNamed(game, QStringLiteral("Form5")).isEmpty(),
+                         "the unicorn dialog closes on its button");
             } else if (pair) {
                 scores[turn] += 10;
             } else {
