@@ -3,6 +3,7 @@
 // started as the game starts and left a second to settle: the milliseconds from asking
 // for the dialog to its being made, and to its first paint being done; then the same
 // for its second opening, when it exists. Minimum and median of each; a frame is 16.7 ms.
+#include "ProcessStatus.h"
 #include "toolkit/Fonts.h"
 #include "windows/Form10.h"
 #include "windows/Form11.h"
@@ -121,9 +122,7 @@ int main(int argc, char** argv) {
             for (int run = 0; run < runs; ++run) {
                 QTemporaryDir config, runtime;
                 QProcess p;
-                QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-                e.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-                e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+                QProcessEnvironment e = SessionEnvironment(config.path(), runtime.path());
                 e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
                 p.setProcessEnvironment(e);
                 p.start(QCoreApplication::applicationFilePath(),

@@ -63,9 +63,7 @@ TProgramFigures Measure(const QString& program, const QStringList& args, int idl
     // A runtime folder of its own, as in a login session.
     QTemporaryDir config, runtime;
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcessEnvironment env = SessionEnvironment(config.path(), runtime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(env);
     // Both windows are centred on the screen: the first paint is the moment the

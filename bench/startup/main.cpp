@@ -71,9 +71,7 @@ struct TFigures {
 class TProgram {
 public:
     TProgram(const QString& program, const QStringList& args, const QStringList& env) {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
+        QProcessEnvironment e = SessionEnvironment(FConfig.path(), FRuntime.path());
         for (const QString& entry : env)
             e.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         FArgs << QFile::encodeName(program);
