@@ -180,7 +180,13 @@ private slots:
                 a = unseen(0);
             game.ClickAt(layout.Centre(a).x(), layout.Centre(a).y());
             const auto faceA = reader.WaitFor(a, [](int s) { return s >= 0; });
-            QVERIFY(faceA);
+            if (!faceA)
+                GrabScreen().save(QStringLiteral("players-card%1-%2.png").arg(a).arg(guard));
+            QVERIFY2(faceA, qPrintable(QStringLiteral("card %1 at turn %2, lit %3, shows %4")
+                                           .arg(a)
+                                           .arg(guard)
+                                           .arg(board.Lit())
+                                           .arg(reader.CardAt(a))));
             if (!b)
                 for (const auto& [n, face] : seen)
                     if (n != a && face == *faceA)
