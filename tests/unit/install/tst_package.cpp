@@ -52,6 +52,13 @@ private slots:
         for (const char* library : {"libqt6widgets6 (>=", "libpulse0 (>=", "libc6 (>=",
                                     "qt6-qpa-plugins", "fonts-liberation2"})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
+        // What a family's disk gives the game, in KiB as the package states it.
+        if (TUMBALO_BUILT_FOR_SIZE) {
+            bool number = false;
+            const int installed = Field(QStringLiteral("Installed-Size")).toInt(&number);
+            QVERIFY(number);
+            QVERIFY2(installed <= 4000, qPrintable(QString::number(installed)));
+        }
     }
 
     void everyFileInItsStandardPlace() {
