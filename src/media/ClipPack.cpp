@@ -3,18 +3,26 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
-// A pack: "TCP1", the number of clips, then each clip as a header of 14 bytes (its size,
-// where its samples start, how many bytes of samples, channels, prediction order) and
-// exactly as many bytes as the file has: the bytes before the samples as they are, the
-// misses channel by channel, the bytes after the samples as they are.
+// A pack: "TCP2", the number of clips, then each clip as a header of 14 bytes (its size,
+// where its samples start, how many bytes of samples, channels, predictor) and its body:
+// the bytes before the samples as they are, for a predictor of 4 or more the weights of
+// each channel, the misses channel by channel (zigzagged, all low bytes and then all high
+// bytes), the bytes after the samples as they are.
 namespace {
 
-constexpr char Magic[4] = {'T', 'C', 'P', '1'};
+constexpr char Magic[4] = {'T', 'C', 'P', '2'};
 constexpr qsizetype ClipHeader = 14;
-constexpr int MaxOrder = 3;
+// Predictors 0 to 3 are fixed polynomials; 4 and over weigh that many samples before, with
+// weights worked out for the clip (a synthesised sound follows them closely).
+constexpr int MaxPolynomial = 3;
+constexpr int MaxWeights = 32;
+constexpr int WeightShift = 14;
+// Too short a clip does not pay for its weights.
+constexpr qsizetype WeighedFrames = 4096;
 
 quint16 U16(const char* at) {
     return qFromLittleEndian<quint16>(at);
@@ -28,24 +36,39 @@ void Put32(QByteArray& out, quint32 value) {
     out.append(bytes, 4);
 }
 
-// The sample expected after the last ones (last[0] the latest), by a polynomial through them.
-qint32 Predict(int order, const std::array<qint32, MaxOrder>& last) {
+// The sample expected at `f` by the weights of the `order` samples before it.
+inline qint32 Weighed(const qint32* weights, int order, const qint16* samples, qsizetype f) {
+    qint64 sum = 0;
+    const qsizetype n = std::min<qsizetype>(order, f);
+    for (qsizetype j = 0; j < n; ++j)
+        sum += qint64(weights[j]) * samples[f - 1 - j];
+    return qint32(sum >> WeightShift);
+}
+
+// The sample expected at `f` from the ones before it, by a polynomial through the last
+// `order` of them, or by the weights.
+inline qint32 Predict(int order, const qint32* weights, const qint16* samples, qsizetype f) {
+    const auto at = [&](qsizetype back) { return f >= back ? qint32(samples[f - back]) : 0; };
     switch (order) {
-    case 1:
-        return last[0];
-    case 2:
-        return 2 * last[0] - last[1];
-    case 3:
-        return 3 * last[0] - 3 * last[1] + last[2];
-    default:
+    case 0:
         return 0;
+    case 1:
+        return at(1);
+    case 2:
+        return 2 * at(1) - at(2);
+    case 3:
+        return 3 * at(1) - 3 * at(2) + at(3);
+    default:
+        return Weighed(weights, order, samples, f);
     }
 }
 
-void Shift(std::array<qint32, MaxOrder>& last, qint32 sample) {
-    last[2] = last[1];
-    last[1] = last[0];
-    last[0] = sample;
+quint16 Zigzag(quint16 miss) {
+    const qint16 v = qint16(miss);
+    return quint16((quint16(v) << 1) ^ quint16(v >> 15));
+}
+quint16 Unzigzag(quint16 u) {
+    return quint16((u >> 1) ^ quint16(-qint16(u & 1)));
 }
 
 // Where a WAVE file keeps 16-bit PCM samples; nothing to code for any other file.
@@ -83,30 +106,58 @@ TSamples FindSamples(const QByteArray& wave) {
     return none;
 }
 
-qint16 Sample(const char* samples, int channels, int channel, qsizetype frame) {
-    return qFromLittleEndian<qint16>(samples + 2 * (frame * channels + channel));
-}
-
-// The order whose misses are smallest in all.
-int BestOrder(const char* samples, qsizetype frames, int channels) {
-    int best = 0;
-    qint64 bestSum = -1;
-    for (int order = 0; order <= MaxOrder; ++order) {
-        qint64 sum = 0;
-        for (int c = 0; c < channels; ++c) {
-            std::array<qint32, MaxOrder> last{};
-            for (qsizetype f = 0; f < frames; ++f) {
-                const qint32 s = Sample(samples, channels, c, f);
-                sum += std::abs(s - Predict(order, last));
-                Shift(last, s);
-            }
-        }
-        if (bestSum < 0 || sum < bestSum) {
-            best = order;
-            bestSum = sum;
+// The weights that best predict each sample from the `order` before it (least squares,
+// through the autocorrelation), in fixed point.
+QList<qint32> Weights(const QList<qint16>& samples, int order) {
+    QList<double> r(order + 1, 0.0);
+    for (int k = 0; k <= order; ++k)
+        for (qsizetype i = k; i < samples.size(); ++i)
+            r[k] += double(samples[i]) * samples[i - k];
+    QList<double> a(order + 1, 0.0);
+    // A little noise assumed beside the sound keeps a pure tone from making the weights
+    // run wild.
+    r[0] *= 1 + 1e-10;
+    if (r[0] > 0) {
+        a[0] = 1;
+        double error = r[0];
+        for (int i = 1; i <= order && error > 0; ++i) {
+            double acc = r[i];
+            for (int j = 1; j < i; ++j)
+                acc += a[j] * r[i - j];
+            const double k = -acc / error;
+            if (!(std::abs(k) < 1))
+                break;
+            const QList<double> before = a;
+            for (int j = 1; j < i; ++j)
+                a[j] = before[j] + k * before[i - j];
+            a[i] = k;
+            error *= 1 - k * k;
         }
     }
-    return best;
+    QList<qint32> weights(order);
+    for (int j = 0; j < order; ++j)
+        weights[j] =
+            qint32(std::clamp(std::lround(-a[j + 1] * (1 << WeightShift)), -(1L << 30), 1L << 30));
+    return weights;
+}
+
+struct TChannel {
+    QList<qint16> Samples;
+    QList<qint32> Weights;
+};
+
+// What the predictor misses in one channel, modulo 2^16, and about how many bits they take.
+QList<quint16> Misses(const TChannel& c, int order, qint64* cost) {
+    QList<quint16> misses(c.Samples.size());
+    qint64 sum = 0;
+    for (qsizetype f = 0; f < c.Samples.size(); ++f) {
+        misses[f] =
+            quint16(c.Samples[f] - Predict(order, c.Weights.constData(), c.Samples.constData(), f));
+        sum += std::bit_width(Zigzag(misses[f]));
+    }
+    if (cost)
+        *cost = sum;
+    return misses;
 }
 
 } // namespace
@@ -116,25 +167,52 @@ QByteArray PackClips(const QList<QByteArray>& waves) {
     Put32(out, quint32(waves.size()));
     for (const QByteArray& wave : waves) {
         const TSamples s = FindSamples(wave);
-        const char* samples = wave.constData() + s.Start;
         const qsizetype frames = s.Length / (2 * s.Channels);
-        const int order = BestOrder(samples, frames, s.Channels);
+        QList<TChannel> channels(s.Channels);
+        for (int c = 0; c < s.Channels; ++c) {
+            channels[c].Samples.resize(frames);
+            for (qsizetype f = 0; f < frames; ++f)
+                channels[c].Samples[f] = qFromLittleEndian<qint16>(wave.constData() + s.Start +
+                                                                   2 * (f * s.Channels + c));
+        }
+        // The predictor whose misses are smallest in all.
+        int best = 0;
+        qint64 bestCost = -1;
+        const auto weigh = [&](int order) {
+            qint64 cost = 0;
+            for (const TChannel& c : channels) {
+                qint64 one = 0;
+                Misses(c, order, &one);
+                cost += one;
+            }
+            if (bestCost < 0 || cost < bestCost) {
+                best = order;
+                bestCost = cost;
+            }
+        };
+        for (int order = 0; order <= MaxPolynomial; ++order)
+            weigh(order);
+        if (frames >= WeighedFrames) {
+            for (TChannel& c : channels)
+                c.Weights = Weights(c.Samples, MaxWeights);
+            weigh(MaxWeights);
+        }
         Put32(out, quint32(wave.size()));
         Put32(out, quint32(s.Start));
         Put32(out, quint32(s.Length));
         out.append(char(s.Channels));
-        out.append(char(order));
+        out.append(char(best));
         out.append(wave.constData(), s.Start);
-        for (int c = 0; c < s.Channels; ++c) {
-            std::array<qint32, MaxOrder> last{};
-            for (qsizetype f = 0; f < frames; ++f) {
-                const qint32 sample = Sample(samples, s.Channels, c, f);
-                char miss[2];
-                // Kept to 16 bits: the unpacking adds it back modulo 2^16.
-                qToLittleEndian(quint16(sample - Predict(order, last)), miss);
-                out.append(miss, 2);
-                Shift(last, sample);
-            }
+        if (best > MaxPolynomial)
+            for (const TChannel& c : channels)
+                for (qint32 w : c.Weights)
+                    Put32(out, quint32(w));
+        for (const TChannel& c : channels) {
+            const QList<quint16> misses = Misses(c, best, nullptr);
+            for (quint16 m : misses)
+                out.append(char(Zigzag(m) & 0xff));
+            for (quint16 m : misses)
+                out.append(char(Zigzag(m) >> 8));
         }
         out.append(wave.constData() + s.Start + s.Length, wave.size() - s.Start - s.Length);
     }
@@ -157,27 +235,39 @@ std::optional<QList<QByteArray>> UnpackClips(QByteArrayView packed) {
         const qsizetype size = U32(header), start = U32(header + 4), length = U32(header + 8);
         const int channels = quint8(header[12]), order = quint8(header[13]);
         at += ClipHeader;
-        if (packed.size() - at < size || start > size || length > size - start || channels < 1 ||
-            order > MaxOrder || length % (2 * channels))
+        const qsizetype weighed = order > MaxPolynomial ? 4 * qsizetype(order) * channels : 0;
+        if (packed.size() - at < weighed || packed.size() - at - weighed < size || start > size ||
+            length > size - start || channels < 1 ||
+            (order > MaxPolynomial && order != MaxWeights) || length % (2 * channels))
             return std::nullopt;
         const char* body = packed.data() + at;
         QByteArray wave(size, Qt::Uninitialized);
         char* out = wave.data();
         memcpy(out, body, size_t(start));
         const qsizetype frames = length / (2 * channels);
-        const char* misses = body + start;
+        const char* weights = body + start;
+        const char* misses = weights + weighed;
+        QList<qint16> samples(frames);
+        std::array<qint32, MaxWeights> w{};
         for (int c = 0; c < channels; ++c) {
-            std::array<qint32, MaxOrder> last{};
+            if (weighed)
+                for (int j = 0; j < order; ++j)
+                    w[size_t(j)] = qint32(U32(weights + 4 * (qsizetype(c) * order + j)));
+            const char* low = misses + 2 * qsizetype(c) * frames;
+            const char* high = low + frames;
+            qint16* decoded = samples.data();
             for (qsizetype f = 0; f < frames; ++f) {
-                const quint16 miss = U16(misses + 2 * (qsizetype(c) * frames + f));
-                const qint16 sample = qint16(quint16(miss + quint16(Predict(order, last))));
-                qToLittleEndian(sample, out + start + 2 * (f * channels + c));
-                Shift(last, sample);
+                const quint16 miss = Unzigzag(quint16(quint8(low[f]) | quint8(high[f]) << 8));
+                // The weighed loop apart, where most of the unpacking's time goes.
+                const qint32 expected = weighed ? Weighed(w.data(), order, decoded, f)
+                                                : Predict(order, nullptr, decoded, f);
+                decoded[f] = qint16(quint16(miss + quint16(expected)));
+                qToLittleEndian(decoded[f], out + start + 2 * (f * channels + c));
             }
         }
-        memcpy(out + start + length, body + start + length, size_t(size - start - length));
+        memcpy(out + start + length, misses + length, size_t(size - start - length));
         waves.append(std::move(wave));
-        at += size;
+        at += weighed + size;
     }
     if (at != packed.size())
         return std::nullopt;

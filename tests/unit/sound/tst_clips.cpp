@@ -118,6 +118,20 @@ QByteArray Riff(const QByteArray& chunks, const char* form = "WAVE") {
 
 } // namespace
 
+// A long stereo chord: enough frames for weights of its own, and two full-scale clicks,
+// whose misses wrap past 16 bits.
+QByteArray Chord() {
+    QByteArray chord(2 * 2 * 6000, 0);
+    for (int i = 0; i < 2 * 6000; ++i) {
+        const double t = i / 2 / 44100.0;
+        const double v = 20000 * std::sin(2 * M_PI * (i % 2 ? 440 : 554) * t) * std::exp(-3 * t) +
+                         8000 * std::sin(2 * M_PI * 1320 * t);
+        const qint16 sample = i == 3001 ? -32768 : i == 8002 ? 32767 : qint16(std::lround(v));
+        qToLittleEndian<qint16>(sample, chord.data() + 2 * i);
+    }
+    return Riff(Format(1, 2, 44100, 16) + Chunk("data", chord));
+}
+
 class ClipsTest : public QObject {
     Q_OBJECT
 
@@ -393,6 +407,7 @@ private slots:
             << QList<QByteArray>{Riff(Format(1, 2, 44100, 16) + Chunk("data", jumps, 4000))};
         QTest::newRow("data before its format")
             << QList<QByteArray>{Riff(Chunk("data", ramp) + Format(1, 1, 22050, 16))};
+        QTest::newRow("long clipped stereo chord") << QList<QByteArray>{Chord()};
         QTest::newRow("not a WAVE file, and an empty one")
             << QList<QByteArray>{QByteArray("RIFF\x04\0\0\0AVI ", 12), QByteArray()};
         QTest::newRow("no files") << QList<QByteArray>{};
@@ -409,6 +424,15 @@ private slots:
         const std::optional<QList<QByteArray>> unpacked = UnpackClips(PackClips(waves));
         QVERIFY(unpacked);
         QCOMPARE(*unpacked, waves);
+    }
+
+    // A long clip is predicted by weights of its own, which a sum of tones follows closely.
+    void longClipIsWeighed() {
+        const QByteArray pack = PackClips({Chord()});
+        QCOMPARE(int(quint8(pack.at(8 + 13))), 32);
+        const qsizetype samples = 2 * 2 * 6000;
+        QVERIFY2(qCompress(pack, 9).size() < samples * 3 / 10,
+                 qPrintable(QString::number(qCompress(pack, 9).size())));
     }
 
     // The point of the packing: the game's clips compress to well under what the files
@@ -444,8 +468,9 @@ private slots:
         const struct {
             qsizetype At;
             char Value;
-        } lies[] = {{0, 'X'},   {4, 3},           {5, 1},  {8, char(0xff)}, {12, char(0xff)},
-                    {13, 0x7f}, {16, char(0xff)}, {20, 0}, {21, 4},         {20, 3}};
+        } lies[] = {{0, 'X'},         {4, 3},     {5, 1},           {8, char(0xff)},
+                    {12, char(0xff)}, {13, 0x7f}, {16, char(0xff)}, {20, 0},
+                    {21, 4},          {20, 3},    {21, 32}};
         for (const auto& lie : lies) {
             QByteArray damaged = pack;
             damaged[lie.At] = lie.Value;
