@@ -9,9 +9,9 @@
 
 // A pack: "TCP2", the number of clips, then each clip as a header of 14 bytes (its size,
 // where its samples start, how many bytes of samples, channels, predictor) and its body:
-// the bytes before the samples as they are, for a predictor of 4 or more the weights of
-// each channel, the misses channel by channel (zigzagged, all low bytes and then all high
-// bytes), the bytes after the samples as they are.
+// the bytes before the samples as they are, for the weighed predictor each channel's
+// weights (16 bits each), the misses channel by channel (zigzagged, all low bytes and then
+// all high bytes), the bytes after the samples as they are.
 namespace {
 
 constexpr char Magic[4] = {'T', 'C', 'P', '2'};
@@ -20,7 +20,7 @@ constexpr qsizetype ClipHeader = 14;
 // weights worked out for the clip (a synthesised sound follows them closely).
 constexpr int MaxPolynomial = 3;
 constexpr int MaxWeights = 32;
-constexpr int WeightShift = 14;
+constexpr int WeightShift = 12;
 // Too short a clip does not pay for its weights.
 constexpr qsizetype WeighedFrames = 4096;
 
@@ -36,18 +36,26 @@ void Put32(QByteArray& out, quint32 value) {
     out.append(bytes, 4);
 }
 
-// The sample expected at `f` by the weights of the `order` samples before it.
-inline qint32 Weighed(const qint32* weights, int order, const qint16* samples, qsizetype f) {
-    qint64 sum = 0;
-    const qsizetype n = std::min<qsizetype>(order, f);
-    for (qsizetype j = 0; j < n; ++j)
-        sum += qint64(weights[j]) * samples[f - 1 - j];
-    return qint32(sum >> WeightShift);
+// The sample expected at `f` by the weights of the samples before it, the earliest's
+// first. The sum is taken modulo 2^32 when packing and unpacking alike, so a sum that
+// overflows mispredicts the same way on both sides; a run of the same count of products
+// of 16-bit numbers is what the compiler does several at a time.
+inline qint32 Weighed(const qint16* weights, const qint16* samples, qsizetype f) {
+    quint32 sum = 0;
+    if (f >= MaxWeights) {
+        const qint16* from = samples + (f - MaxWeights);
+        for (int j = 0; j < MaxWeights; ++j)
+            sum += quint32(qint32(weights[j]) * qint32(from[j]));
+    } else {
+        for (qsizetype j = MaxWeights - f; j < MaxWeights; ++j)
+            sum += quint32(qint32(weights[j]) * qint32(samples[f - MaxWeights + j]));
+    }
+    return qint32(sum) >> WeightShift;
 }
 
 // The sample expected at `f` from the ones before it, by a polynomial through the last
 // `order` of them, or by the weights.
-inline qint32 Predict(int order, const qint32* weights, const qint16* samples, qsizetype f) {
+inline qint32 Predict(int order, const qint16* weights, const qint16* samples, qsizetype f) {
     const auto at = [&](qsizetype back) { return f >= back ? qint32(samples[f - back]) : 0; };
     switch (order) {
     case 0:
@@ -59,7 +67,7 @@ inline qint32 Predict(int order, const qint32* weights, const qint16* samples, q
     case 3:
         return 3 * at(1) - 3 * at(2) + at(3);
     default:
-        return Weighed(weights, order, samples, f);
+        return Weighed(weights, samples, f);
     }
 }
 
@@ -107,8 +115,8 @@ TSamples FindSamples(const QByteArray& wave) {
 }
 
 // The weights that best predict each sample from the `order` before it (least squares,
-// through the autocorrelation), in fixed point.
-QList<qint32> Weights(const QList<qint16>& samples, int order) {
+// through the autocorrelation), in fixed point, the earliest sample's first.
+QList<qint16> Weights(const QList<qint16>& samples, int order) {
     QList<double> r(order + 1, 0.0);
     for (int k = 0; k <= order; ++k)
         for (qsizetype i = k; i < samples.size(); ++i)
@@ -134,16 +142,16 @@ QList<qint32> Weights(const QList<qint16>& samples, int order) {
             error *= 1 - k * k;
         }
     }
-    QList<qint32> weights(order);
+    QList<qint16> weights(order);
     for (int j = 0; j < order; ++j)
-        weights[j] =
-            qint32(std::clamp(std::lround(-a[j + 1] * (1 << WeightShift)), -(1L << 30), 1L << 30));
+        weights[order - 1 - j] =
+            qint16(std::clamp(std::lround(-a[j + 1] * (1 << WeightShift)), -32768L, 32767L));
     return weights;
 }
 
 struct TChannel {
     QList<qint16> Samples;
-    QList<qint32> Weights;
+    QList<qint16> Weights;
 };
 
 // What the predictor misses in one channel, modulo 2^16, and about how many bits they take.
@@ -205,8 +213,11 @@ QByteArray PackClips(const QList<QByteArray>& waves) {
         out.append(wave.constData(), s.Start);
         if (best > MaxPolynomial)
             for (const TChannel& c : channels)
-                for (qint32 w : c.Weights)
-                    Put32(out, quint32(w));
+                for (qint16 w : c.Weights) {
+                    char bytes[2];
+                    qToLittleEndian(w, bytes);
+                    out.append(bytes, 2);
+                }
         for (const TChannel& c : channels) {
             const QList<quint16> misses = Misses(c, best, nullptr);
             for (quint16 m : misses)
@@ -235,7 +246,7 @@ std::optional<QList<QByteArray>> UnpackClips(QByteArrayView packed) {
         const qsizetype size = U32(header), start = U32(header + 4), length = U32(header + 8);
         const int channels = quint8(header[12]), order = quint8(header[13]);
         at += ClipHeader;
-        const qsizetype weighed = order > MaxPolynomial ? 4 * qsizetype(order) * channels : 0;
+        const qsizetype weighed = order > MaxPolynomial ? 2 * qsizetype(order) * channels : 0;
         if (packed.size() - at < weighed || packed.size() - at - weighed < size || start > size ||
             length > size - start || channels < 1 ||
             (order > MaxPolynomial && order != MaxWeights) || length % (2 * channels))
@@ -248,19 +259,19 @@ std::optional<QList<QByteArray>> UnpackClips(QByteArrayView packed) {
         const char* weights = body + start;
         const char* misses = weights + weighed;
         QList<qint16> samples(frames);
-        std::array<qint32, MaxWeights> w{};
+        std::array<qint16, MaxWeights> w{};
         for (int c = 0; c < channels; ++c) {
             if (weighed)
                 for (int j = 0; j < order; ++j)
-                    w[size_t(j)] = qint32(U32(weights + 4 * (qsizetype(c) * order + j)));
+                    w[size_t(j)] = qint16(U16(weights + 2 * (qsizetype(c) * order + j)));
             const char* low = misses + 2 * qsizetype(c) * frames;
             const char* high = low + frames;
             qint16* decoded = samples.data();
             for (qsizetype f = 0; f < frames; ++f) {
                 const quint16 miss = Unzigzag(quint16(quint8(low[f]) | quint8(high[f]) << 8));
                 // The weighed loop apart, where most of the unpacking's time goes.
-                const qint32 expected = weighed ? Weighed(w.data(), order, decoded, f)
-                                                : Predict(order, nullptr, decoded, f);
+                const qint32 expected =
+                    weighed ? Weighed(w.data(), decoded, f) : Predict(order, nullptr, decoded, f);
                 decoded[f] = qint16(quint16(miss + quint16(expected)));
                 qToLittleEndian(decoded[f], out + start + 2 * (f * channels + c));
             }
