@@ -106,10 +106,39 @@ bool TWindowManager::StartOnce(const QString& program) {
     // withdrawn by the manager's late start. So it counts as started once it manages
     // a window of a probe's.
     QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && Running() && !WindowManaged())
+    QElapsedTimer starting;
+    starting.start();
+    int startNudges = 0;
+    const QString nudge = QStringLiteral("_TUMBALO_MANAGER_NUDGE");
+    const auto nudgeRoot = [&](int n) {
+        Run(QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-f"), nudge, QStringLiteral("32c"),
+             QStringLiteral("-set"), nudge, QString::number(n)});
+    };
+    while (!deadline.hasExpired() && Running() && !WindowManaged()) {
+        // As with the probe's window below: a start-up left waiting for an event gets one.
+        if (starting.elapsed() > 5000 + 2000 * startNudges)
+            nudgeRoot(++startNudges);
         pause();
-    if (deadline.hasExpired() || !Running())
+    }
+    if (startNudges > 0)
+        qWarning("%s %s itself after %d events on the root window, %lld ms", qPrintable(program),
+                 WindowManaged() ? "announced" : "still had not announced", startNudges,
+                 starting.elapsed());
+    if (deadline.hasExpired() || !Running()) {
+        qWarning("%s did not announce itself: %s", qPrintable(program),
+                 Running() ? "still running"
+                           : qPrintable(QStringLiteral("ended with %1").arg(FProcess.exitCode())));
+        if (Running()) {
+            QProcess gdb;
+            gdb.start(QStringLiteral("gdb"),
+                      {QStringLiteral("-p"), QString::number(FProcess.processId()),
+                       QStringLiteral("-batch"), QStringLiteral("-ex"), QStringLiteral("bt 30")});
+            if (gdb.waitForFinished(60000))
+                qWarning("the manager is at:\n%s", gdb.readAllStandardOutput().constData());
+        }
         return false;
+    }
     static const QString probeName = QStringLiteral("tumbalo-manager-probe");
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -126,22 +155,19 @@ bool TWindowManager::StartOnce(const QString& program) {
     QElapsedTimer waited;
     waited.start();
     int nudges = 0;
-    const QString nudge = QStringLiteral("_TUMBALO_MANAGER_NUDGE");
     while (!managed && !deadline.hasExpired() && Running() && probe.state() == QProcess::Running) {
         // The manager sets WM_STATE on a window it has taken.
         state = Run(QStringLiteral("xprop"),
                     {QStringLiteral("-name"), probeName, QStringLiteral("WM_STATE")});
         managed = state.contains(QLatin1String("Normal"));
-        if (!managed && waited.elapsed() > 5000 + 2000 * nudges) {
-            Run(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("-f"), nudge, QStringLiteral("32c"),
-                 QStringLiteral("-set"), nudge, QString::number(++nudges)});
-        }
+        if (!managed && waited.elapsed() > 5000 + 2000 * nudges)
+            nudgeRoot(++nudges);
         if (!managed)
             pause();
     }
-    if (nudges > 0) {
+    if (nudges + startNudges > 0)
         Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"), nudge});
+    if (nudges > 0) {
         qWarning("%s %s the probe's window after %d events on the root window, %lld ms",
                  qPrintable(program), managed ? "took" : "still had not taken", nudges,
                  waited.elapsed());
