@@ -126,9 +126,18 @@ bool TWindowManager::StartOnce(const QString& program) {
                  WindowManaged() ? "announced" : "still had not announced", startNudges,
                  starting.elapsed());
     if (deadline.hasExpired() || !Running()) {
-        qWarning("%s did not announce itself: %s", qPrintable(program),
-                 Running() ? "still running"
-                           : qPrintable(QStringLiteral("ended with %1").arg(FProcess.exitCode())));
+        const QString end = FProcess.exitStatus() == QProcess::CrashExit
+                                ? QStringLiteral("ended by a signal")
+                                : QStringLiteral("ended with %1").arg(FProcess.exitCode());
+        // Another manager on the display says the display is not (only) ours.
+        qWarning(
+            "%s did not announce itself on %s after %lld ms: %s; the root window: %s",
+            qPrintable(program), qPrintable(qEnvironmentVariable("DISPLAY")), starting.elapsed(),
+            Running() ? "still running" : qPrintable(end),
+            qPrintable(Run(QStringLiteral("xprop"),
+                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK"),
+                            QStringLiteral("_NET_WM_NAME")})
+                           .simplified()));
         if (Running()) {
             QProcess gdb;
             gdb.start(QStringLiteral("gdb"),

@@ -61,12 +61,16 @@ public:
     // Starts the window manager (openbox, with its stock settings) on DISPLAY and
     // waits until it manages windows; it takes over the windows already there.
     bool Start(const QString& program = QStringLiteral("openbox"));
-    bool Running() const { return FProcess.state() != QProcess::NotRunning; }
+    // Asked of the system: the manager is started before any event loop runs, and the
+    // process object learns of an end only from one.
+    bool Running() const {
+        return FProcess.state() != QProcess::NotRunning && !FProcess.waitForFinished(0);
+    }
 
 private:
     bool StartOnce(const QString& program);
     QTemporaryDir FConfig;
-    QProcess FProcess;
+    mutable QProcess FProcess;
 };
 
 // The window manager this run of the test uses (the variable TUMBALO_WM), or empty.
