@@ -33,12 +33,8 @@ QImage DecodeBmp24(const QByteArray& data) {
     for (int row = 0; row < height; ++row) {
         const auto* in = reinterpret_cast<const uchar*>(d + offset + stride * row);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(rawHeight > 0 ? height - 1 - row : row));
-        // Blue, green, red read as one little-endian word are already the pixel but for its
-        // top byte; the row's last pixel is read bytewise, as its word would run past the data.
-        int x = 0;
-        for (; x < width - 1; ++x, in += 3)
-            out[x] = qFromLittleEndian<quint32>(in) | 0xff000000u;
-        out[x] = qRgb(in[2], in[1], in[0]);
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
     }
     return image;
 }

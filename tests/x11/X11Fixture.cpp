@@ -50,6 +50,8 @@ bool TXServer::Start(int width, int height) {
 namespace {
 // A program's output, and its exit code where asked for (-1 when it did not end well).
 QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr);
+// Where each thread of a process that does not answer is, for the test's report.
+void ReportStacks(const char* whose, qint64 pid);
 } // namespace
 
 TWindowManager::~TWindowManager() {
@@ -138,14 +140,8 @@ bool TWindowManager::StartOnce(const QString& program) {
                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK"),
                             QStringLiteral("_NET_WM_NAME")})
                            .simplified()));
-        if (Running()) {
-            QProcess gdb;
-            gdb.start(QStringLiteral("gdb"),
-                      {QStringLiteral("-p"), QString::number(FProcess.processId()),
-                       QStringLiteral("-batch"), QStringLiteral("-ex"), QStringLiteral("bt 30")});
-            if (gdb.waitForFinished(60000))
-                qWarning("the manager is at:\n%s", gdb.readAllStandardOutput().constData());
-        }
+        if (Running())
+            ReportStacks("the manager", FProcess.processId());
         return false;
     }
     static const QString probeName = QStringLiteral("tumbalo-manager-probe");
@@ -190,17 +186,8 @@ bool TWindowManager::StartOnce(const QString& program) {
         qWarning("the probe's window: %s",
                  qPrintable(Run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), probeName})
                                 .simplified()));
-        QProcess gdb;
-        gdb.start(QStringLiteral("gdb"),
-                  {QStringLiteral("-p"), QString::number(FProcess.processId()),
-                   QStringLiteral("-batch"), QStringLiteral("-ex"), QStringLiteral("bt 30")});
-        if (gdb.waitForFinished(60000))
-            qWarning("the manager is at:\n%s", gdb.readAllStandardOutput().constData());
-        gdb.start(QStringLiteral("gdb"),
-                  {QStringLiteral("-p"), QString::number(probe.processId()),
-                   QStringLiteral("-batch"), QStringLiteral("-ex"), QStringLiteral("bt 30")});
-        if (gdb.waitForFinished(60000))
-            qWarning("the probe is at:\n%s", gdb.readAllStandardOutput().constData());
+        ReportStacks("the manager", FProcess.processId());
+        ReportStacks("the probe", probe.processId());
     }
     probe.terminate();
     if (!probe.waitForFinished(5000))
@@ -222,6 +209,15 @@ QString Run(const QString& program, const QStringList& args, int* exitCode) {
     if (exitCode)
         *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+void ReportStacks(const char* whose, qint64 pid) {
+    QProcess gdb;
+    gdb.start(QStringLiteral("gdb"),
+              {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
+               QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
+    if (gdb.waitForFinished(60000))
+        qWarning("%s:\n%s", whose, gdb.readAllStandardOutput().constData());
 }
 
 } // namespace
@@ -366,12 +362,7 @@ void ReportStuck(qint64 pid) {
              qPrintable(Run(QStringLiteral("pgrep"),
                             {QStringLiteral("-a"), QStringLiteral("-x"), QStringLiteral("openbox")})
                             .simplified()));
-    QProcess gdb;
-    gdb.start(QStringLiteral("gdb"),
-              {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
-               QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
-    if (gdb.waitForFinished(60000))
-        qWarning("its threads:\n%s", gdb.readAllStandardOutput().constData());
+    ReportStacks("its threads", pid);
 }
 
 bool TGameProcess::Start(const QStringList& extraEnvironment, const QString& program,

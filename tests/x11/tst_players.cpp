@@ -41,6 +41,16 @@ void ClickIn(const QString& window, QPoint at) {
     Xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
+// Waits until the unicorn dialog has gone after its button was clicked once: a second
+// click on a dialog that is just going would land on the board, and a click on the board
+// while the modal dialog is still up is one the game rightly ignores.
+bool UnicornGone(TGameProcess& game, int ms) {
+    QDeadlineTimer gone(ms);
+    while (!DialogNamed(game, QStringLiteral("Form5")).isEmpty() && !gone.hasExpired())
+        Settle(50);
+    return DialogNamed(game, QStringLiteral("Form5")).isEmpty();
+}
+
 // Reads the score board off the screen.
 class TBoardWatcher {
 public:
@@ -95,11 +105,7 @@ template <typename Accept> bool WaitUntil(TGameProcess& game, Accept accept, int
             !unicorn.isEmpty()) {
             Settle(200);
             ClickIn(unicorn, {151, 143});
-            // Clicked once only: a second click on a dialog that is just going would land
-            // on the board.
-            QDeadlineTimer gone(5000);
-            while (!DialogNamed(game, QStringLiteral("Form5")).isEmpty() && !gone.hasExpired())
-                Settle(50);
+            UnicornGone(game, 5000);
             continue;
         }
         if (accept())
@@ -214,14 +220,7 @@ private slots:
                 scores[turn] = board.Score(turn);
                 QVERIFY(scores[turn] >= before && scores[turn] <= before + 300);
                 ClickIn(unicorn, {151, 143});
-                // The dialog is modal: a click on the board before it has gone is not the
-                // child's next card but one the game rightly ignores, and a second click on a
-                // dialog that is just going would land on the board.
-                QDeadlineTimer gone(10000);
-                while (!DialogNamed(game, QStringLiteral("Form5")).isEmpty() && !gone.hasExpired())
-                    Settle(50);
-                QVERIFY2(DialogNamed(game, QStringLiteral("Form5")).isEmpty(),
-                         "the unicorn dialog closes on its button");
+                QVERIFY2(UnicornGone(game, 10000), "the unicorn dialog closes on its button");
             } else if (pair) {
                 scores[turn] += 10;
             } else {
