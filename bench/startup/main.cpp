@@ -5,7 +5,8 @@
 //  - the installed size of the package (cmake --install --strip of DIR);
 //  - on X11 (a private Xvfb): exec to the first painted window, a click sent the moment
 //    the window appears to the pixels answering it, peak and own memory, threads and
-//    the CPU used in the first 3 s after exec;
+//    the CPU used in the first 3 s after exec, left alone and with a card clicked at the
+//    first frame;
 //  - on Wayland (a private headless weston): exec to the first buffer committed (from
 //    the client's protocol log, in a run of its own), memory, threads and the CPU of
 //    the first 3 s; memory against the same program on X11.
@@ -61,7 +62,7 @@ double Median(QList<double> values) {
 }
 
 struct TFigures {
-    QList<double> FirstFrameMs, ClickMs, LaterClickMs, Cpu3s, PeakMb, AnonMb, Threads;
+    QList<double> FirstFrameMs, ClickMs, LaterClickMs, Cpu3s, PlayedCpu3s, PeakMb, AnonMb, Threads;
 };
 
 // A program started with a fresh settings folder and, as in a login session, a runtime
@@ -111,15 +112,23 @@ public:
     }
     // The figures of the process 3 s after it was started; it ends then.
     void At3s(TFigures& f) {
-        while (Elapsed() < 3000)
-            QTest::qWait(int(std::max<qint64>(1, 3000 - Elapsed())));
+        WaitFor3s();
         f.Threads.append(Threads(Pid()));
         f.PeakMb.append(StatusMb(Pid(), "VmHWM"));
         f.AnonMb.append(StatusMb(Pid(), "RssAnon"));
         f.Cpu3s.append(End());
     }
+    // Its CPU in the first 3 s; it ends then.
+    double CpuAt3s() {
+        WaitFor3s();
+        return End();
+    }
 
 private:
+    void WaitFor3s() const {
+        while (Elapsed() < 3000)
+            QTest::qWait(int(std::max<qint64>(1, 3000 - Elapsed())));
+    }
     QTemporaryDir FConfig, FRuntime;
     QList<QByteArray> FArgs, FEnv;
     pid_t FPid = -1;
@@ -168,9 +177,12 @@ double ClickAnswer(TPointer& pointer, QPoint target) {
     return answer.elapsed() < 2000 ? double(answer.nsecsElapsed()) / 1e6 : -1;
 }
 
-// One run on the X server: to the first painted window, then either a click at once
-// or the figures at 3 s.
-void RunOnX11(const QString& program, const QStringList& args, bool click, TFigures& f) {
+// What a run on the X server does once the window is painted: nothing until the
+// figures at 3 s; a click at once and another 3 s later; a click at once and the CPU at
+// 3 s, as when a child starts to play straight away.
+enum class TRun { Alone, Clicks, Played };
+
+void RunOnX11(const QString& program, const QStringList& args, TRun run, TFigures& f) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint centre = screen->geometry().center();
     const QPoint topLeft = centre - QPoint(WindowSize.width() / 2, WindowSize.height() / 2);
@@ -186,7 +198,12 @@ void RunOnX11(const QString& program, const QStringList& args, bool click, TFigu
     while (p.Elapsed() < 20000 && Probe(centre, 16) == before)
         usleep(200);
     f.FirstFrameMs.append(p.ElapsedMs());
-    if (click) {
+    if (run == TRun::Played) {
+        ClickAnswer(pointer, target);
+        f.PlayedCpu3s.append(p.CpuAt3s());
+        return;
+    }
+    if (run == TRun::Clicks) {
         f.ClickMs.append(ClickAnswer(pointer, target));
         // The same once start-up is long over, on the next card.
         QTest::qWait(3000);
@@ -305,6 +322,9 @@ void Report(const char* platform, const TColumns& c, bool x11) {
         Row("ms the same 3 s later", c, &TFigures::LaterClickMs, 1, "ms", 2);
     }
     Row("CPU-ms in the first 3 s", c, &TFigures::Cpu3s, 1000, "ms", 0);
+    if (x11)
+        Row("the same, a card clicked at the first frame", c, &TFigures::PlayedCpu3s, 1000, "ms",
+            0);
     Row("peak RSS at 3 s", c, &TFigures::PeakMb, 1, "MB", 1);
     Row("own (anonymous) RSS at 3 s", c, &TFigures::AnonMb, 1, "MB", 1);
     Row("threads at 3 s", c, &TFigures::Threads, 1, "", 0);
@@ -382,11 +402,11 @@ int main(int argc, char** argv) {
 
         TFigures gameX, bareX, earlierX;
         for (int run = 0; run < runs; ++run) {
-            for (bool click : {false, true}) {
-                RunOnX11(self, bareArgs, click, bareX);
-                RunOnX11(game, {}, click, gameX);
+            for (TRun kind : {TRun::Alone, TRun::Clicks, TRun::Played}) {
+                RunOnX11(self, bareArgs, kind, bareX);
+                RunOnX11(game, {}, kind, gameX);
                 if (!earlier.isEmpty())
-                    RunOnX11(earlier, {}, click, earlierX);
+                    RunOnX11(earlier, {}, kind, earlierX);
             }
         }
         Report("X11", {&gameX, &bareX, earlier.isEmpty() ? nullptr : &earlierX}, true);

@@ -1,6 +1,5 @@
 #include "BuildConfig.h"
 #include "CommandLine.h"
-#include "media/SoundOutput.h"
 #include "scores/GameSettings.h"
 #include "toolkit/Application.h"
 #include "toolkit/Fonts.h"
@@ -23,7 +22,6 @@ public:
     ~TStartHelper() { FThread->wait(); }
     TStartHelper(const TStartHelper&) = delete;
     TStartHelper& operator=(const TStartHelper&) = delete;
-    QThread* Thread() const { return FThread.get(); }
 
 private:
     std::unique_ptr<QThread> FThread;
@@ -52,15 +50,14 @@ int main(int argc, char** argv) {
     Toolkit::InstallTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     Toolkit::SetTitle(QStringLiteral("Tumbalo"));
-    // The board shows no text and plays no clip: meanwhile a thread of its own reads the
-    // font list for the dialogs and hints and loads the sound libraries.
+    // The board shows no text: meanwhile a thread of its own reads the font list for the
+    // dialogs and hints.
     const TStartHelper helper([] {
         Toolkit::PrepareFonts({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-        PreloadSoundModule();
     });
 
     // Created once and kept for the whole run.
-    const auto form1 = StartWindows(helper.Thread());
+    const auto form1 = StartWindows();
 
     form1->show();
     // Wayland reads it when the first window is made; the screen-reader bridge looks for

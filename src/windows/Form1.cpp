@@ -60,10 +60,8 @@ TForm1::TForm1()
     // Each clip is unpacked when it is first played.
     hangok = LoadClips();
     // The sound libraries are loaded later: they take longer to load than the board
-    // takes to show.
+    // takes to show. The game's start loads them on a thread of its own instead.
     ClipPlayer = [this](int n) {
-        // A clip wanted before the libraries are loaded waits for the picture that goes
-        // with it, not the picture for the libraries: queued behind the repaint.
         if (!FSoundOpened) {
             QMetaObject::invokeMethod(
                 this,

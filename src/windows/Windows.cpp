@@ -11,11 +11,17 @@
 #include "Form9.h"
 #include "NoBrowserDialog.h"
 
+#include "media/SoundOutput.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
 #include <QObject>
 #include <QThread>
-#include <QTimer>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -49,6 +55,82 @@ void Make(TForm1& form1, const TDialogMaker& maker) {
     maker.Make(form1);
     form1.DialogsCreated = ++form1.DialogsMade == DialogCount;
 }
+
+// The sound libraries loaded on a thread of their own, once, then the player opened on
+// the window's thread and the clips wanted meanwhile played: the window's thread never
+// waits for the libraries, so a click is painted at once. Waits for the thread when it goes.
+class TSoundStart : public QObject {
+public:
+    explicit TSoundStart(TForm1& form) : QObject(&form), FForm(form) {}
+    ~TSoundStart() override {
+        if (FThread)
+            FThread->wait();
+    }
+    void Begin() {
+        if (FThread || FForm.SoundOpened())
+            return;
+        FThread.reset(QThread::create(PreloadSoundModule));
+        connect(FThread.get(), &QThread::finished, this, [this] {
+            FForm.OpenSound();
+            for (const int n : std::exchange(FPending, {}))
+                if (FForm.Player)
+                    FForm.Player->Play(n);
+        });
+        FThread->start();
+    }
+    void Play(int n) {
+        if (FForm.SoundOpened()) {
+            if (FForm.Player)
+                FForm.Player->Play(n);
+            return;
+        }
+        FPending.append(n);
+        Begin();
+    }
+
+private:
+    TForm1& FForm;
+    QList<int> FPending;
+    std::unique_ptr<QThread> FThread;
+};
+
+// Calls back once, at the first sign of someone at the game: the pointer moved, a
+// button, a key, a wheel or a touch.
+class TFirstInput : public QObject {
+public:
+    TFirstInput(std::function<void()> then, QObject* parent)
+        : QObject(parent), FThen(std::move(then)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Not from inside another object's event.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    FThen();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FThen;
+};
 
 } // namespace
 
@@ -95,50 +177,18 @@ std::unique_ptr<TForm1> CreateWindows() {
     return form1;
 }
 
-std::unique_ptr<TForm1> StartWindows(QThread* helper) {
+std::unique_ptr<TForm1> StartWindows() {
     auto form1 = std::make_unique<TForm1>();
     TForm1* form = form1.get();
-    // The sound player comes once the loop is idle, so that it holds back neither the
-    // first picture nor the first click; the dialogs are made when first wanted.
-    auto* rest = new QTimer(form);
-    rest->setSingleShot(true);
-    rest->setInterval(0);
-    QObject::connect(rest, &QTimer::timeout, form, [form] { form->OpenSound(); });
-    const auto begin = [rest, form] {
-        if (!rest->isActive() && !form->SoundOpened())
-            rest->start();
-    };
-    // Begun once both have happened; the helper's thread holds the font list meanwhile.
-    struct TWaiting {
-        bool Painted = false;
-        bool Helped = true;
-    };
-    const auto waiting = std::make_shared<TWaiting>();
-    const auto ready = [waiting, begin] {
-        if (waiting->Painted && waiting->Helped)
-            begin();
-    };
-    QObject::connect(
-        form, &TForm1::FirstPainted, rest,
-        [waiting, ready] {
-            waiting->Painted = true;
-            ready();
+    auto* sound = new TSoundStart(*form);
+    form->ClipPlayer = [sound](int n) { sound->Play(n); };
+    // A board nobody plays needs no sound: the libraries come when someone first moves the
+    // pointer or presses a key, before the card clicked plays its clip.
+    new TFirstInput(
+        [form, sound] {
+            if (form->Game->SoundOn)
+                sound->Begin();
         },
-        Qt::QueuedConnection);
-    if (helper) {
-        waiting->Helped = false;
-        QObject::connect(
-            helper, &QThread::finished, rest,
-            [waiting, ready] {
-                waiting->Helped = true;
-                ready();
-            },
-            Qt::QueuedConnection);
-        // It may have ended before the connection was made.
-        waiting->Helped = helper->isFinished();
-    }
-    // A board that is never painted (a minimised start, say) must not leave the game
-    // without its sound: it comes a quarter of a second after start-up all the same.
-    QTimer::singleShot(250, rest, begin);
+        sound);
     return form1;
 }

@@ -4,17 +4,15 @@
 
 #include <memory>
 
-class QThread;
-
 // Creates every window of the program in its fixed order: the main window first
 // (which sets up the game), then the dialogs, hidden and owned by it.
 std::unique_ptr<TForm1> CreateWindows();
 
-// The game's start: the main window now; the sound player while the loop is idle, once
-// the board has first been painted and the helper (a thread preparing fonts and sound,
-// if any) has finished, so it holds back neither the first picture nor the first click,
-// and 250 ms after start-up at the latest. Each dialog is made when it is first wanted.
-std::unique_ptr<TForm1> StartWindows(QThread* helper = nullptr);
+// The game's start: the main window now; the sound libraries on a thread of their own
+// at the first input (the pointer moved, a key or a button pressed) while the sound is
+// on, or at the first clip wanted, and the player once they are in, with the clips wanted
+// meanwhile. Each dialog is made when it is first wanted.
+std::unique_ptr<TForm1> StartWindows();
 
 // Creates the dialogs not yet made, in their order; later calls do nothing.
 void CreateDialogs(TForm1& form1);

@@ -14,11 +14,8 @@
 #include "windows/Windows.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QSemaphore>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 
@@ -26,6 +23,12 @@ namespace {
 
 void ClickCard(TForm1& form, int n) {
     QTest::mouseClick(&form.Board->Card(n), Qt::LeftButton, {}, QPoint(37, 43));
+}
+
+// The pointer over card n; two moves, as a move to where it already is comes to nothing.
+void MovePointer(TForm1& form, int n) {
+    QTest::mouseMove(&form.Board->Card(n), QPoint(10, 10));
+    QTest::mouseMove(&form.Board->Card(n), QPoint(20, 20));
 }
 
 } // namespace
@@ -47,19 +50,15 @@ private slots:
         QCOMPARE(form.ts[2]->Picture(), form.Lists.szamjegyek.Item(0));
     }
 
-    // At the game's start the sound player comes after the board's first paint, and a
-    // click sent as the board appears is answered; no dialog is made until it is wanted.
-    void SoundFollowsTheFirstPaint() {
-        QElapsedTimer sinceStart;
-        sinceStart.start();
+    // A click sent as the board first appears is answered before any sound is loaded;
+    // the player follows, and no dialog is made until it is wanted.
+    void ClickAtTheFirstPaintComesFirst() {
         const auto form = StartWindows();
         bool painted = false;
         bool soundAtPaint = true;
-        qint64 paintedAfter = 0;
         QObject::connect(form.get(), &TForm1::FirstPainted, [&] {
             painted = true;
             soundAtPaint = form->SoundOpened();
-            paintedAfter = sinceStart.elapsed();
             TCardView* card = &form->Board->Card(1);
             const QPoint at(37, 43);
             const QPoint global = card->mapToGlobal(at);
@@ -70,10 +69,8 @@ private slots:
         });
         form->show();
         QTRY_VERIFY(painted);
+        QVERIFY(!soundAtPaint);
         QTRY_VERIFY(form->Game->Cards[1].FaceUp);
-        // Unless the machine took longer to paint than the fallback waits.
-        if (paintedAfter < 200)
-            QVERIFY(!soundAtPaint);
         QTRY_VERIFY(form->SoundOpened());
         form->update();
         QTest::qWait(300);
@@ -81,46 +78,48 @@ private slots:
         QVERIFY(form->findChildren<Toolkit::TDialogFrame*>().isEmpty());
     }
 
-    // While the start-up helper still holds the font list, the sound player waits for it
-    // after the first paint instead of waiting on it in the middle of the loop.
-    void SoundWaitsForTheHelper() {
-        QSemaphore release;
-        const std::unique_ptr<QThread> helper(QThread::create([&] { release.acquire(); }));
-        helper->start();
-        QElapsedTimer sinceStart;
-        sinceStart.start();
-        const auto form = StartWindows(helper.get());
+    // A board nobody plays loads no sound; the first input does, while the sound is on,
+    // and only then: the pointer moving over the board, or a key.
+    void SoundComesWithTheFirstInput_data() {
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<bool>("soundOn");
+        QTest::newRow("pointer moved") << false << true;
+        QTest::newRow("key pressed") << true << true;
+        QTest::newRow("pointer moved, sound off") << false << false;
+    }
+    void SoundComesWithTheFirstInput() {
+        QFETCH(bool, key);
+        QFETCH(bool, soundOn);
+        const auto form = StartWindows();
+        form->Game->SoundOn = soundOn;
         bool painted = false;
         QObject::connect(form.get(), &TForm1::FirstPainted, [&] { painted = true; });
         form->show();
         QTRY_VERIFY(painted);
-        QTest::qWait(20);
-        const bool early = sinceStart.elapsed() < 200;
-        const bool openedWhileHelping = form->SoundOpened();
-        release.release();
-        QVERIFY(helper->wait(5000));
-        QTRY_VERIFY(form->SoundOpened());
-        // Unless the machine was so slow that the fallback came first.
-        if (early)
-            QVERIFY(!openedWhileHelping);
+        QTest::qWait(400);
+        QVERIFY(!form->SoundOpened());
+        if (key)
+            QTest::keyClick(form.get(), Qt::Key_Shift);
+        else
+            MovePointer(*form, 5);
+        if (soundOn) {
+            QTRY_VERIFY(form->SoundOpened());
+        } else {
+            QTest::qWait(400);
+            QVERIFY(!form->SoundOpened());
+        }
+        // Nothing was turned for it.
+        QCOMPARE(form->Game->OpenCount, 0);
     }
 
     // A card turned before the sound player is loaded shows at once; the player and the
-    // card's clip follow.
+    // card's clip follow, also on a board never painted.
     void ClickBeforeTheSoundDoesNotWaitForIt() {
         const auto form = StartWindows();
-        form->show();
         ClickCard(*form, 1);
         QVERIFY(form->Game->Cards[1].FaceUp);
         QVERIFY(!form->SoundOpened());
         QTRY_VERIFY(form->SoundOpened());
-    }
-
-    // A board that is not painted does not keep the sound away.
-    void SoundComesWithoutAPaint() {
-        const auto form = StartWindows();
-        QVERIFY(!form->SoundOpened());
-        QTRY_VERIFY_WITH_TIMEOUT(form->SoundOpened(), 2000);
     }
 
     // Each way to a dialog makes that dialog alone, on its first use, also before the

@@ -47,7 +47,7 @@ class SoundGameTest : public QObject {
 
     // Turns up card 1 and tells whether the click was heard.
     bool ClickHeard(TGameProcess& game) {
-        Settle(500); // the module loads once the board is on the screen
+        Settle(500); // the board on the screen
         const qint64 before = FRecorder->Frames();
         game.ClickAt(CardCentre(1).x(), CardCentre(1).y());
         return HeardAfter(before, 3000);
@@ -80,7 +80,7 @@ private slots:
     void everyTurnIsHeard() {
         TGameProcess game;
         QVERIFY(game.Start(ClientEnvironment()));
-        Settle(500); // the module loads once the board is on the screen
+        Settle(500); // the board on the screen
         const TScreenReader reader(game);
         TMemoryPlayer player(game, reader);
         for (int turn = 1; turn <= 8; ++turn) {

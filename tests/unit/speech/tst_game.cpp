@@ -223,7 +223,7 @@ class SpeechGameTest : public QObject {
         file.close();
         if (!game.Start(ClientEnvironment() + environment, program, arguments))
             return false;
-        Settle(800); // the module loads once the board is on the screen
+        Settle(800); // the board on the screen
         return true;
     }
 
