@@ -18,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -58,25 +59,27 @@ void Make(TForm1& form1, const TDialogMaker& maker) {
 
 // The sound libraries loaded on a thread of their own, once, then the player opened on
 // the window's thread and the clips wanted meanwhile played: the window's thread never
-// waits for the libraries, so a click is painted at once. Waits for the thread when it goes.
+// waits for the libraries. Waits for the thread when it goes.
 class TSoundStart : public QObject {
 public:
-    explicit TSoundStart(TForm1& form) : QObject(&form), FForm(form) {}
+    explicit TSoundStart(TForm1& form) : QObject(&form), FForm(form) {
+        FLate.setSingleShot(true);
+        FLate.setInterval(50);
+        connect(&FLate, &QTimer::timeout, this, &TSoundStart::Load);
+    }
     ~TSoundStart() override {
         if (FThread)
             FThread->wait();
     }
+    // Mapping the libraries holds back the window's thread where it touches new memory,
+    // as painting does: they are loaded once the picture of what is happening now is on
+    // the screen, or in 50 ms if nothing is painted.
     void Begin() {
-        if (FThread || FForm.SoundOpened())
+        if (FThread || FWaiting || FForm.SoundOpened())
             return;
-        FThread.reset(QThread::create(PreloadSoundModule));
-        connect(FThread.get(), &QThread::finished, this, [this] {
-            FForm.OpenSound();
-            for (const int n : std::exchange(FPending, {}))
-                if (FForm.Player)
-                    FForm.Player->Play(n);
-        });
-        FThread->start();
+        FWaiting = true;
+        QCoreApplication::instance()->installEventFilter(this);
+        FLate.start();
     }
     void Play(int n) {
         if (FForm.SoundOpened()) {
@@ -88,9 +91,34 @@ public:
         Begin();
     }
 
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Called once the repaint is over.
+        if (event->type() == QEvent::UpdateRequest)
+            QMetaObject::invokeMethod(this, &TSoundStart::Load, Qt::QueuedConnection);
+        return false;
+    }
+
 private:
+    void Load() {
+        if (FThread)
+            return;
+        QCoreApplication::instance()->removeEventFilter(this);
+        FLate.stop();
+        FThread.reset(QThread::create(PreloadSoundModule));
+        connect(FThread.get(), &QThread::finished, this, [this] {
+            FForm.OpenSound();
+            for (const int n : std::exchange(FPending, {}))
+                if (FForm.Player)
+                    FForm.Player->Play(n);
+        });
+        FThread->start();
+    }
+
     TForm1& FForm;
     QList<int> FPending;
+    QTimer FLate;
+    bool FWaiting = false;
     std::unique_ptr<QThread> FThread;
 };
 
