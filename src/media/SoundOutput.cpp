@@ -13,8 +13,10 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -93,6 +95,27 @@ QString Loading() {
     return Text(QT_TRANSLATE_NOOP("Sound", "tumbalo: no sound: %1 cannot be loaded: %2"));
 }
 
+// Why the module is not to be mapped, as NoSound's sentence and detail; nothing when it
+// may be.
+std::optional<std::pair<QString, QString>> Refusal(const QString& module) {
+    const QFileInfo info(module);
+    if (!info.exists())
+        return {{Text(QT_TRANSLATE_NOOP("Sound", "tumbalo: no sound: %1 is missing")), {}}};
+    // Loading a FIFO or a device would wait for a writer that never comes.
+    if (!info.isFile())
+        return {
+            {Text(QT_TRANSLATE_NOOP("Sound", "tumbalo: no sound: %1 is not a regular file")), {}}};
+    const QByteArray name = QFile::encodeName(module);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {{Loading(), QString::fromLocal8Bit(std::strerror(errno))}};
+    const QString damage = DamageOf(fd);
+    ::close(fd);
+    if (!damage.isEmpty())
+        return {{damage, {}}};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::unique_ptr<ISoundOutput> OpenSoundOutput(const TWaveList& clips) {
@@ -101,30 +124,15 @@ std::unique_ptr<ISoundOutput> OpenSoundOutput(const TWaveList& clips) {
 
 void PreloadSoundModule() {
     const QString module = SoundModulePath();
-    // Kept loaded, as the player keeps it; OpenSoundOutput then finds it bound.
-    if (QFileInfo(module).isFile())
+    // Kept loaded, as the player keeps it; OpenSoundOutput then finds it bound, or says
+    // why it is refused.
+    if (!Refusal(module))
         dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_LOCAL);
 }
 
 std::unique_ptr<ISoundOutput> OpenSoundOutputFrom(const QString& module, const TWaveList& clips) {
-    const QFileInfo info(module);
-    if (!info.exists())
-        return NoSound(module,
-                       Text(QT_TRANSLATE_NOOP("Sound", "tumbalo: no sound: %1 is missing")));
-    // Loading a FIFO or a device would wait for a writer that never comes.
-    if (!info.isFile())
-        return NoSound(module, Text(QT_TRANSLATE_NOOP(
-                                   "Sound", "tumbalo: no sound: %1 is not a regular file")));
-    {
-        const QByteArray name = QFile::encodeName(module);
-        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            return NoSound(module, Loading(), QString::fromLocal8Bit(std::strerror(errno)));
-        const QString damage = DamageOf(fd);
-        ::close(fd);
-        if (!damage.isEmpty())
-            return NoSound(module, damage);
-    }
+    if (const auto refusal = Refusal(module))
+        return NoSound(module, refusal->first, refusal->second);
     // Every symbol bound now: a module built against other libraries fails here, plainly,
     // not in the middle of a clip. Never unloaded: the player's code must stay until the
     // very end of the run.

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -103,7 +104,7 @@ class PrefixTest : public QObject {
         const TScreenReader reader(game);
         if (reader.CardAt(1) != Back)
             return false;
-        Settle(500); // the module is loaded once the board is on the screen
+        Settle(500); // the board on the screen
         const qint64 before = FRecorder->Frames();
         game.ClickAt(CardCentre(1).x(), CardCentre(1).y());
         return HeardAfter(before, 3000);
@@ -367,16 +368,29 @@ private slots:
         QVERIFY2(!ReadText(errors).contains(QStringLiteral("no sound")),
                  qPrintable(ReadText(errors)));
 
-        // Without the module: silence, one line naming it, and the turn goes on.
-        QVERIFY(QFile::remove(Module()));
-        TGameProcess game;
-        QVERIFY(!PlayOneCard(game, errors));
-        QVERIFY(game.Running());
-        const TScreenReader reader(game);
-        QVERIFY(reader.CardAt(1) >= 0);
-        QCOMPARE(
-            ReadText(errors),
-            QStringLiteral("tumbalo: no sound: %1 is missing\n").arg(QDir::cleanPath(Module())));
+        // With the module cut short, then without it: silence, one line naming it, and
+        // the turn goes on. Mapping a module cut short would kill the game at its first touch.
+        const QString module = QDir::cleanPath(Module());
+        const struct {
+            std::function<bool()> Damage;
+            QString Said;
+        } damages[] = {
+            {[&] { return QFile::resize(Module(), 4096); },
+             QStringLiteral(
+                 "tumbalo: no sound: %1 cannot be loaded: it is cut short (4096 bytes)\n")
+                 .arg(module)},
+            {[&] { return QFile::remove(Module()); },
+             QStringLiteral("tumbalo: no sound: %1 is missing\n").arg(module)},
+        };
+        for (const auto& damage : damages) {
+            QVERIFY(damage.Damage());
+            TGameProcess game;
+            QVERIFY(!PlayOneCard(game, errors));
+            QVERIFY(game.Running());
+            const TScreenReader reader(game);
+            QVERIFY(reader.CardAt(1) >= 0);
+            QCOMPARE(ReadText(errors), damage.Said);
+        }
     }
 
     void cleanupTestCase() {
