@@ -64,13 +64,7 @@ TForm1::TForm1()
     ClipPlayer = [this](int n) {
         if (!FSoundOpened) {
             QMetaObject::invokeMethod(
-                this,
-                [this, n] {
-                    OpenSound();
-                    if (Player)
-                        Player->Play(n);
-                },
-                Qt::QueuedConnection);
+                this, [this, n] { SoundCame({n}); }, Qt::QueuedConnection);
             return;
         }
         if (Player)
@@ -301,6 +295,14 @@ void TForm1::OpenSound() {
         return;
     FSoundOpened = true;
     Player = OpenSoundOutput(hangok);
+}
+
+void TForm1::SoundCame(const QList<int>& clips) {
+    OpenSound();
+    if (Player)
+        for (const int n : clips)
+            Player->Play(n);
+    Speaker.VoiceCame();
 }
 
 void TForm1::SetSayNames(bool on) {

@@ -140,6 +140,9 @@ public:
     void KeepOnScreen();
     // Loads the sound player; only the first call does anything.
     void OpenSound();
+    // Loads the sound player, then plays the clips wanted while it was on its way and
+    // says the names of the cards turned meanwhile, in that order.
+    void SoundCame(const QList<int>& clips);
     // Puts the "Say the names" switch in effect.
     void SetSayNames(bool on);
 

@@ -1,6 +1,7 @@
 #include "Speaker.h"
 
 #include <QStringList>
+#include <utility>
 
 TSpeaker::TSpeaker(std::function<IVoiceOutput*()> voice) : FVoice(std::move(voice)) {}
 
@@ -62,13 +63,23 @@ void TSpeaker::CardTurnedUp(int face) {
     if (!Speaking() || !FWord)
         return;
     IVoiceOutput* voice = Voice();
-    if (!voice)
+    if (!voice) {
+        // A turn's two cards at most, said when the module is in.
+        if (!FVoiceCame && FWaiting.size() < 2)
+            FWaiting.append(face);
         return;
+    }
     if (!FPrepared)
         Changed(); // the sound module came after the switch was set
     const QString word = Text(face);
     if (!word.isEmpty())
         voice->Say(word, FLanguage);
+}
+
+void TSpeaker::VoiceCame() {
+    FVoiceCame = true;
+    for (const int face : std::exchange(FWaiting, {}))
+        CardTurnedUp(face);
 }
 
 int TSpeaker::WaitMs(int ms) const {

@@ -2,6 +2,7 @@
 
 #include "media/VoiceOutput.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
 
     // A card turned face up showing face.
     void CardTurnedUp(int face);
+    // The sound module is in, or will not come: the cards turned while it was on its way
+    // are said now.
+    void VoiceCame();
     // How long a turn's wait of ms must last so that the name still to be heard is heard
     // while the cards are up, with the clip that follows it begun: ms when nothing is said.
     int WaitMs(int ms) const;
@@ -49,4 +53,6 @@ private:
     QString FLanguage = QStringLiteral("en");
     std::function<QString(int)> FWord;
     int FFaces = 0;
+    bool FVoiceCame = false;
+    QList<int> FWaiting;
 };

@@ -106,12 +106,8 @@ private:
         QCoreApplication::instance()->removeEventFilter(this);
         FLate.stop();
         FThread.reset(QThread::create(PreloadSoundModule));
-        connect(FThread.get(), &QThread::finished, this, [this] {
-            FForm.OpenSound();
-            for (const int n : std::exchange(FPending, {}))
-                if (FForm.Player)
-                    FForm.Player->Play(n);
-        });
+        connect(FThread.get(), &QThread::finished, this,
+                [this] { FForm.SoundCame(std::exchange(FPending, {})); });
         FThread->start();
     }
 

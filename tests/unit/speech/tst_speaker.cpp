@@ -126,8 +126,9 @@ private slots:
         QCOMPARE(voice.Said, QStringList({"Ant!", "Cat!"}));
     }
 
-    // No sound module (yet): nothing is said and nothing fails; once it is there, the
-    // words are prepared and the next card is said.
+    // No sound module yet: nothing is said and nothing fails; the cards turned meanwhile
+    // are said once it is in, before the next card. Once it has come without a voice, the
+    // cards turned are not kept for later.
     void noVoiceYet() {
         TFakeVoice voice;
         IVoiceOutput* available = nullptr;
@@ -135,11 +136,25 @@ private slots:
         speaker.SetWords(QStringLiteral("en"), Word, 4);
         speaker.SetSayNames(true);
         speaker.CardTurnedUp(1);
+        speaker.CardTurnedUp(3);
         QCOMPARE(speaker.WaitMs(500), 500);
         available = &voice;
+        speaker.VoiceCame();
+        QCOMPARE(voice.Said, (QStringList{"Ant!", "Cat!"}));
         speaker.CardTurnedUp(2);
-        QCOMPARE(voice.Said, QStringList{"Bee!"});
+        QCOMPARE(voice.Said, (QStringList{"Ant!", "Cat!", "Bee!"}));
         QCOMPARE(voice.Prepared.size(), 4);
+
+        TFakeVoice later;
+        IVoiceOutput* none = nullptr;
+        TSpeaker silent([&] { return none; });
+        silent.SetWords(QStringLiteral("en"), Word, 4);
+        silent.SetSayNames(true);
+        silent.VoiceCame();
+        silent.CardTurnedUp(1);
+        none = &later;
+        silent.VoiceCame();
+        QVERIFY(later.Said.isEmpty());
     }
 
     // A turn's wait lasts until the last name has been heard and the clip after it has
