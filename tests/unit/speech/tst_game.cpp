@@ -211,8 +211,8 @@ class SpeechGameTest : public QObject {
         });
     }
 
-    // A fresh game with the settings given; started, its board painted and its sound module
-    // loaded.
+    // A fresh game with the settings given; started and its board painted (its sound module
+    // comes with the first input).
     bool StartGame(TGameProcess& game, const QByteArray& settings,
                    const QStringList& environment = {}, const QString& program = {},
                    const QStringList& arguments = {}) {
