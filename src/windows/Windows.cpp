@@ -19,7 +19,6 @@
 #include <QObject>
 #include <QThread>
 #include <QTimer>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -59,27 +58,21 @@ void Make(TForm1& form1, const TDialogMaker& maker) {
 
 // The sound libraries loaded on a thread of their own, once, then the player opened on
 // the window's thread and the clips wanted meanwhile played: the window's thread never
-// waits for the libraries. Waits for the thread when it goes.
+// waits for the libraries. A board nobody plays needs no sound: they come at the first
+// sign of someone at the game (the pointer moved, a button, a key, a wheel or a touch)
+// while the sound is on, before the card clicked plays its clip, or with the first clip
+// wanted. Waits for the thread when it goes.
 class TSoundStart : public QObject {
 public:
     explicit TSoundStart(TForm1& form) : QObject(&form), FForm(form) {
         FLate.setSingleShot(true);
         FLate.setInterval(50);
         connect(&FLate, &QTimer::timeout, this, &TSoundStart::Load);
+        QCoreApplication::instance()->installEventFilter(this);
     }
     ~TSoundStart() override {
         if (FThread)
             FThread->wait();
-    }
-    // Mapping the libraries holds back the window's thread where it touches new memory,
-    // as painting does: they are loaded once the picture of what is happening now is on
-    // the screen, or in 50 ms if nothing is painted.
-    void Begin() {
-        if (FThread || FWaiting || FForm.SoundOpened())
-            return;
-        FWaiting = true;
-        QCoreApplication::instance()->installEventFilter(this);
-        FLate.start();
     }
     void Play(int n) {
         if (FForm.SoundOpened()) {
@@ -93,13 +86,42 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // Called once the repaint is over.
-        if (event->type() == QEvent::UpdateRequest)
-            QMetaObject::invokeMethod(this, &TSoundStart::Load, Qt::QueuedConnection);
+        switch (event->type()) {
+        case QEvent::UpdateRequest:
+            // Called once the repaint is over.
+            if (FLate.isActive())
+                QMetaObject::invokeMethod(this, &TSoundStart::Load, Qt::QueuedConnection);
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            if (!FSawInput) {
+                FSawInput = true;
+                if (FForm.Game->SoundOn)
+                    Begin();
+                else
+                    QCoreApplication::instance()->removeEventFilter(this);
+            }
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
+    // Mapping the libraries holds back the window's thread where it touches new memory,
+    // as painting does: they are loaded once the picture of what is happening now is on
+    // the screen, or in 50 ms if nothing is painted.
+    void Begin() {
+        if (FThread || FLate.isActive() || FForm.SoundOpened())
+            return;
+        QCoreApplication::instance()->installEventFilter(this);
+        FLate.start();
+    }
     void Load() {
         if (FThread)
             return;
@@ -114,46 +136,8 @@ private:
     TForm1& FForm;
     QList<int> FPending;
     QTimer FLate;
-    bool FWaiting = false;
+    bool FSawInput = false;
     std::unique_ptr<QThread> FThread;
-};
-
-// Calls back once, at the first sign of someone at the game: the pointer moved, a
-// button, a key, a wheel or a touch.
-class TFirstInput : public QObject {
-public:
-    TFirstInput(std::function<void()> then, QObject* parent)
-        : QObject(parent), FThen(std::move(then)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TabletPress:
-            QCoreApplication::instance()->removeEventFilter(this);
-            // Not from inside another object's event.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    FThen();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> FThen;
 };
 
 } // namespace
@@ -203,16 +187,7 @@ std::unique_ptr<TForm1> CreateWindows() {
 
 std::unique_ptr<TForm1> StartWindows() {
     auto form1 = std::make_unique<TForm1>();
-    TForm1* form = form1.get();
-    auto* sound = new TSoundStart(*form);
-    form->ClipPlayer = [sound](int n) { sound->Play(n); };
-    // A board nobody plays needs no sound: the libraries come when someone first moves the
-    // pointer or presses a key, before the card clicked plays its clip.
-    new TFirstInput(
-        [form, sound] {
-            if (form->Game->SoundOn)
-                sound->Begin();
-        },
-        sound);
+    auto* sound = new TSoundStart(*form1);
+    form1->ClipPlayer = [sound](int n) { sound->Play(n); };
     return form1;
 }
